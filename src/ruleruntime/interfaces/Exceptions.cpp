@@ -21,4 +21,11 @@ std::string TabrelRulesException::getMeldung() const {
                   veranlagungsJahr_, ">: ", what());
 }
 
+SchluesselNichtDefiniertException::SchluesselNichtDefiniertException(std::string_view schluessel,
+                                                                     const IMetaEntity& entity)
+    : std::runtime_error(
+          zorv::util::concat("Unbekannter Schluessel '", schluessel, "' beim Zugriff auf die Metadatenschnittstelle.")),
+      schluessel_(schluessel),
+      entity_(&entity) {}
+
 }  // namespace tabrelrules_30_0

@@ -2,8 +2,11 @@
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace tabrelrules_30_0 {
+
+class IMetaEntity;
 
 /// A failure of the runtime itself, with the form that it was working on. A wrong value is a finding, never this.
 class TabrelRulesException : public std::runtime_error {
@@ -29,7 +32,15 @@ public:
 /// The meta model was asked for a key that it does not have.
 class SchluesselNichtDefiniertException : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    SchluesselNichtDefiniertException(std::string_view schluessel, const IMetaEntity& entity);
+
+    const std::string& getSchluessel() const { return schluessel_; }
+    /// The entity that was asked; valid as long as its model.
+    const IMetaEntity& getEntity() const { return *entity_; }
+
+private:
+    std::string schluessel_;
+    const IMetaEntity* entity_;
 };
 
 /// A formally invalid value was to be converted.
