@@ -1,0 +1,102 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "comp/zorvqel2/model/QELIdentifier.h"
+#include "ruleruntime/interfaces/IDaten.h"
+#include "zorvapi/Nutzdaten.h"
+
+namespace zorv::qel2 {
+
+using tabrelrules_30_0::IDaten;
+using tabrelrules_30_0::IDatenIterator;
+
+/// One Nutzdatenblock: the texts of its header and the values of its fields.
+/// Values are never removed, so a reference to a key stays valid as long as the block lives.
+class QELDaten : public IDaten, public INutzdatenblock {
+public:
+    /// Can be searched with any IIdentifier.
+    using Werte = std::map<QELIdentifier, std::string, std::less<>>;
+
+    explicit QELDaten(std::string_view name) : name_(name) {}
+
+    QELDaten(const QELDaten&) = delete;
+    QELDaten& operator=(const QELDaten&) = delete;
+
+    std::string getWert(const IIdentifier& identifier) const override;
+    /// The block's name, followed by getPfadMitIndizes.
+    std::string getPfad(const IIdentifier& identifier) const override;
+    std::unique_ptr<IDatenIterator> createIterator() const override;
+    /// Replaces an earlier value.
+    void setWert(const IIdentifier& identifier, std::string_view wert) override;
+    virtual std::unique_ptr<IPrintDatenIterator> createPrintIterator() const;
+    /// Logs the keys, never the values. The logger may be null.
+    virtual void dump(IHostLogger* logger) const;
+
+    /// False when the key has a value already, which stays. Takes constant time while each field's keys ascend.
+    bool addWert(QELIdentifier identifier, std::string_view wert);
+    bool hasWert(const IIdentifier& identifier) const { return werte_.contains(identifier); }
+    const Werte& getWerte() const { return werte_; }
+    /// The entry behind the last one that has the same name as the given one.
+    Werte::const_iterator naechstesFeld(Werte::const_iterator eintrag) const;
+
+    const std::string& getNutzdatenTicket() const override { return nutzdatenTicket_; }
+    void setNutzdatenTicket(std::string_view text) { nutzdatenTicket_ = text; }
+    const std::string& getNutzdatenHeaderVersion() const { return nutzdatenHeaderVersion_; }
+    void setNutzdatenHeaderVersion(std::string_view text) { nutzdatenHeaderVersion_ = text; }
+    const std::string& getEmpfaengerId() const { return empfaengerId_; }
+    void setEmpfaengerId(std::string_view text) { empfaengerId_ = text; }
+    const std::string& getEmpfaenger() const { return empfaenger_; }
+    void setEmpfaenger(std::string_view text) { empfaenger_ = text; }
+    const std::string& getProduktName() const { return produktName_; }
+    void setProduktName(std::string_view text) { produktName_ = text; }
+    const std::string& getProduktVersion() const { return produktVersion_; }
+    void setProduktVersion(std::string_view text) { produktVersion_ = text; }
+    const std::string& getDatenLieferant() const { return datenLieferant_; }
+    void setDatenLieferant(std::string_view text) { datenLieferant_ = text; }
+
+    /// Compares the name, the header and the values.
+    bool operator==(const QELDaten& andere) const;
+
+private:
+    std::string name_;
+    std::string nutzdatenTicket_;
+    std::string nutzdatenHeaderVersion_;
+    std::string empfaengerId_;
+    std::string empfaenger_;
+    std::string produktName_;
+    std::string produktVersion_;
+    std::string datenLieferant_;
+    Werte werte_;
+    /// For each name, the entry with the greatest key. A declaration's next value of that field belongs behind it.
+    std::unordered_map<std::string_view, Werte::const_iterator> letzteEintraege_;
+};
+
+/// Walks a stretch of a block's values, for the rule runtime and for the print engine. The block must outlive it.
+class QELDatenIterator final : public IDatenIterator, public IPrintDatenIterator {
+public:
+    QELDatenIterator(QELDaten::Werte::const_iterator anfang, QELDaten::Werte::const_iterator ende)
+        : eintrag_(anfang), ende_(ende) {}
+
+    bool istGueltig() const override { return eintrag_ != ende_; }
+    void weiter() override { ++eintrag_; }
+    const QELIdentifier& getIdentifier() const override { return eintrag_->first; }
+    const std::string& getWert() const override { return eintrag_->second; }
+
+    bool hasNext() const override { return istGueltig(); }
+    void next() override { weiter(); }
+
+private:
+    QELDaten::Werte::const_iterator eintrag_;
+    QELDaten::Werte::const_iterator ende_;
+};
+
+/// Whether getSektion of some key is the given text.
+bool hatSektion(const IDaten& daten, std::string_view sektion);
+
+}  // namespace zorv::qel2
