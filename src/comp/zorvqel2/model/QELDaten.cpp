@@ -60,7 +60,7 @@ bool QELDaten::addWert(QELIdentifier identifier, std::string_view wert) {
         return true;
     }
     if (identifier <= letzter->second->first) return werte_.try_emplace(std::move(identifier), wert).second;
-    letzter->second = werte_.emplace_hint(letzter->second, std::move(identifier), wert);
+    letzter->second = werte_.emplace_hint(std::next(letzter->second), std::move(identifier), wert);
     return true;
 }
 
