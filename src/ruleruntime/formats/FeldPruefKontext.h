@@ -26,7 +26,7 @@ class FeldPruefKontext {
 public:
     FeldPruefKontext(std::string_view wert, const IIdentifier& identifier, IErgebnis& ergebnis, bool nurHinweise,
                      const Darstellungsoptionen& optionen, const IDefdatenSteuernummer* stammdaten,
-                     ValidationLogger& logger, const IDaten& daten, bool geskModus)
+                     const ValidationLogger& logger, const IDaten& daten, bool geskModus)
         : wert_(wert),
           identifier_(identifier),
           ergebnis_(ergebnis),
@@ -45,7 +45,7 @@ public:
     const Darstellungsoptionen& getDarstellungsoptionen() const { return optionen_; }
     /// May be null.
     const IDefdatenSteuernummer* getDefdatenSteuernummer() const { return stammdaten_; }
-    ValidationLogger& getLogger() const { return logger_; }
+    const ValidationLogger& getLogger() const { return logger_; }
     const IDaten& getDaten() const { return daten_; }
     /// The run checks pre-filled data, whose messages speak of a contained value, not an entered one.
     bool istGeskModus() const { return geskModus_; }
@@ -57,7 +57,7 @@ private:
     bool nurHinweise_;
     const Darstellungsoptionen& optionen_;
     const IDefdatenSteuernummer* stammdaten_;
-    ValidationLogger& logger_;
+    const ValidationLogger& logger_;
     const IDaten& daten_;
     bool geskModus_;
 };

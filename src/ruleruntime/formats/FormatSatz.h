@@ -4,6 +4,9 @@
 #include <string_view>
 #include <variant>
 
+#include "ruleruntime/values/DatumsBereich.h"
+#include "ruleruntime/values/TeilbekanntesDatum.h"
+
 // The records from which format definitions are built. They are plain constants of a form's tables;
 // a format definition copies what it needs.
 namespace tabrelrules_30_0 {
@@ -50,7 +53,7 @@ struct DatumFormat {
     std::string_view muster;
     /// Refuses dates before 1900.
     bool mindestjahrPruefen = false;
-    int teilBekanntArt = 0;
+    TeilBekanntArt teilBekanntArt = TeilBekanntArt::keine;
 };
 
 struct DatumBereichFormat {
@@ -58,7 +61,7 @@ struct DatumBereichFormat {
     std::string_view muster;
     bool mindestjahrPruefen = false;
     std::string_view trenner;
-    int jahreswechsel = 0;
+    Jahreswechsel jahreswechsel = Jahreswechsel::keiner;
 };
 
 struct JaFormat {

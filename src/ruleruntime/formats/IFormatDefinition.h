@@ -4,12 +4,10 @@
 #include <string>
 #include <string_view>
 
+#include <boost/any.hpp>
+
 #include "ruleruntime/formats/FeldPruefKontext.h"
 #include "ruleruntime/formats/FormatSatz.h"
-
-namespace boost {
-class any;
-}
 
 namespace tabrelrules_30_0 {
 

@@ -1,0 +1,32 @@
+#include "ruleruntime/formats/FormatDefinitionVordefiniert.h"
+
+#include "ruleruntime/formats/FehlerLookup.h"
+#include "ruleruntime/formats/FeldtypName.h"
+
+namespace tabrelrules_30_0 {
+
+FormatDefinitionVordefiniert::FormatDefinitionVordefiniert(const VordefiniertFormat& satz)
+    : minLaenge_(satz.minLaenge), maxLaenge_(satz.maxLaenge), typ_(satz.typName) {
+    setzeTypUndLaengen(satz.typName, minLaenge_, maxLaenge_);
+}
+
+Pruefergebnis FormatDefinitionVordefiniert::pruefe(const FeldPruefKontext& kontext,
+                                                   const IMetaDataValidierung& /*meta*/) const {
+    const VordefiniertesPruefergebnis befund = typ_.pruefe(kontext);
+    if (!befund.pending) return befund.result;
+    if (befund.code != FehlerId::gueltig) {
+        const std::string_view key = typ_.getFehlerKey();
+        return meldeFormatFehler(key, getFeldtypFehlertext(key, befund.code, kontext), kontext);
+    }
+    // Every other type fixes its length itself.
+    if (typ_.getName() == feldtypName::EMail) return pruefeLaenge(kontext, minLaenge_, maxLaenge_);
+    return Pruefergebnis::gueltig;
+}
+
+std::string FormatDefinitionVordefiniert::konvertiere(std::string_view wert, const Darstellungsoptionen& optionen,
+                                                      bool zurDarstellung,
+                                                      const IDefdatenSteuernummer* stammdaten) const {
+    return typ_.konvertiere(wert, optionen, zurDarstellung, stammdaten).wert;
+}
+
+}  // namespace tabrelrules_30_0
