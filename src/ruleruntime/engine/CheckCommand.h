@@ -62,6 +62,7 @@ private:
     bool formaleFehlerMelden_;
     const IMetaDataValidierung& meta_;
     ValidationLogger logger_;
+    int anzahlFormalerFehler_ = 0;  ///< also those that are not reported
     int anzahlTestIdFehler_ = 0;
     int hoechsteMaxUsb_ = keinUsbGesehen;
 };

@@ -10,6 +10,7 @@
 namespace tabrelrules_30_0 {
 
 class CheckCommand;
+class ValidatorException;
 
 /// The controller that the rules of a run receive: the rule API, and the context of the one rule that is running.
 ///
@@ -61,6 +62,7 @@ public:
 private:
     IdentifierImpl gemeldeterIdentifier(const IdentifierSicht& intern) const;
     std::set<IdentifierImpl> referenzierteFelder(const Indizes& indizes) const;
+    IdentifierImpl instanziiereReferenz(const IdentifierImpl& muster, const Indizes& indizes) const;
     void trageEin(const IdentifierSicht& identifier, std::string_view fehlercode, Kategorie kategorie,
                   std::string_view meldung);
 
@@ -70,7 +72,7 @@ private:
     std::string feldText(std::string_view angabe, const Indizes& indizes) const;
     std::string angezeigterWert(const IdentifierSicht& feld) const;
 
-    [[noreturn]] void werfeValidatorException(const std::string& meldung) const;
+    ValidatorException validatorException(const std::string& meldung) const;
 
     std::string aktuelleRegel_;
     bool usbAusDaten_ = false;

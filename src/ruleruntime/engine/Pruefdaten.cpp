@@ -75,7 +75,7 @@ void Pruefdaten::merkeHoechstwerte(const Indizes& intern) {
 void Pruefdaten::nachbearbeiteSchluesselfelder() {
     for (const auto& [pfad, nachPraefix] : schluessel_.entnimmVorhandeneZeilen()) {
         const FeldInfo& feld = meta_.getFeld(pfad);
-        const auto* feldtyp = parameter<std::string>(feld, "Feldtyp");
+        const auto* feldtyp = parameter<std::string>(feld, KEY_Feldtyp);
         if (!feldtyp || *feldtyp != "Enumeration") continue;
         for (const auto& [praefix, zeilen] : nachPraefix) {
             if (zeilen.size() == 1 && schluessel_.hatKeinenSchluessel(pfadOhneLetztenTeil(pfad), praefix)) {
@@ -94,9 +94,9 @@ void Pruefdaten::ergaenzeSchluessel(const FeldInfo& feld, const IndexVektor& pra
         markiereFehlerhaft({feld.eindeutigerName, indizes});
         return;
     }
-    const auto* werte = parameter<Texte>(feld, "EnumerationWerte");
+    const auto* werte = parameter<Texte>(feld, KEY_EnumerationWerte);
     if (!werte || werte->empty()) return;
-    const auto* anzeige = parameter<Texte>(feld, "EnumerationOberflaechenwerte");
+    const auto* anzeige = parameter<Texte>(feld, KEY_EnumerationOberflaechenwerte);
     speichereWert(feld, indizes, {anzeige && !anzeige->empty() ? anzeige->front() : werte->front(), werte->front()});
 }
 

@@ -256,7 +256,7 @@ protected:
 
 private:
     /// How much of a reference's range is walked.
-    enum class Umfang { ganz, freieBisDatenende, bisDatenende, nurVorhandene };
+    enum class Umfang { ganz, freieBisDatenende, nurVorhandene };
 
     /// Whether some identifier passes the test; stops at the first that does.
     template <typename Test>
@@ -265,11 +265,12 @@ private:
     bool einer(const Indizes& indizes, const ReferenzListe& refs, Umfang umfang, Test test) const;
     /// The same among the present ones.
     template <typename Test>
-    bool einVorhandener(const Indizes& indizes, const ReferenzListe& refs, Umfang umfang, Test test) const;
+    bool einVorhandener(const Indizes& indizes, const ReferenzListe& refs, Test test) const;
 
     bool istVorhanden(const IdentifierSicht& feld) const { return feldStatus(feld) == FeldStatus::vorhanden; }
     bool istFuerAlleLfdNrGeprueft(const FeldReferenz& referenz) const;
     bool hatLuecke(const FeldReferenz& referenz) const;
+    bool vergleichtZahlen(const ReferenzListe& refs) const;
     QELRationalNumber zaehleWerte(const Indizes& indizes, const ReferenzListe& refs,
                                   const std::function<bool(const IdentifierSicht&)>& passt) const;
     QELDate getBereichsende(const IdentifierSicht& feld, const DatumsGrenze& grenze) const;
@@ -304,9 +305,8 @@ bool RuntimeController::einer(const Indizes& indizes, const ReferenzListe& refs,
 }
 
 template <typename Test>
-bool RuntimeController::einVorhandener(const Indizes& indizes, const ReferenzListe& refs, Umfang umfang,
-                                       Test test) const {
-    return einer(indizes, refs, umfang, [&](const IdentifierSicht& feld) { return istVorhanden(feld) && test(feld); });
+bool RuntimeController::einVorhandener(const Indizes& indizes, const ReferenzListe& refs, Test test) const {
+    return einer(indizes, refs, Umfang::nurVorhandene, [&](const IdentifierSicht& feld) { return istVorhanden(feld) && test(feld); });
 }
 
 }  // namespace tabrelrules_30_0

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "ruleruntime/interfaces/MetaWerte.h"
 #include "ruleruntime/values/Texte.h"
 
 namespace tabrelrules_30_0 {
@@ -57,7 +58,7 @@ const std::set<std::string>& SchluesselIndex::indexFeldPfade(std::string_view co
     if (!containerPfad.empty()) {
         pfade = indexFeldPfade(pfadOhneLetztenTeil(containerPfad));
         for (const IMetaFeld* feld : meta_.getIndexFelder(containerPfad)) {
-            pfade.insert(boost::any_cast<const std::string&>(feld->getWert("PfadName")));
+            pfade.insert(leseText(*feld, KEY_PfadName));
         }
     }
     return indexFeldPfade_.emplace(containerPfad, std::move(pfade)).first->second;

@@ -31,7 +31,6 @@ public:
 private:
     void schreibeTestfall(const IMetaDataValidierung& meta) const;
     std::string baueTestfallXml() const;
-    void schreibeDarstellungsInfo(std::string& xml) const;
 
     const ErgebnisWrapper& ergebnis_;
     const IDaten& daten_;
@@ -49,7 +48,7 @@ std::string baueTestfallKopf(const IMetaDataValidierung& meta);
 /// The field as test cases name it: "/[3]/Vordruck[1]/Abschnitt[]/Feld[2]", with the Usb number in front.
 /// A path that does not fit its indices gets them in their order instead.
 std::string testfallPfad(const IIdentifier& identifier);
-/// The same without that fallback, for a path and indices that are not empty.
+/// The same, but more indices than fit the path are cut down to the first two.
 std::string testfallPfadNachEbenen(const IIdentifier& identifier);
 
 }  // namespace tabrelrules_30_0

@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <utility>
 
+#include "ruleruntime/interfaces/IMetaDataValidierung.h"
+
 namespace tabrelrules_30_0 {
 
 IdentifierReferenz::IdentifierReferenz(IdentifierImpl identifier)
@@ -30,6 +32,11 @@ IdentifierImpl::IdentifierImpl(std::string name, IndexVektor indices, int usb, s
 IdentifierImpl::IdentifierImpl(std::string name, int index1, int index2, int usb)
     : IdentifierImpl(std::move(name), IndexVektor{index1, index2}, usb) {}
 
+IdentifierImpl::IdentifierImpl(const IMetaDataValidierung& meta, std::string name, int usb, int ersterIndex)
+    : IdentifierImpl(std::move(name), IndexVektor{ersterIndex}, usb) {
+    indices_.resize(meta.getMaxIndices(name_).size(), 1);
+}
+
 std::unique_ptr<IIdentifier> IdentifierImpl::clone() const {
     return std::make_unique<IdentifierImpl>(*this);
 }
@@ -39,6 +46,16 @@ bool IdentifierImpl::passtAuf(const IIdentifier& anderer) const {
     const IndexVektor& andere = anderer.getIndices();
     return name_ == anderer.getName() && passt(usb_, anderer.getLfdNr()) &&
            std::equal(indices_.begin(), indices_.end(), andere.begin(), andere.end(), passt);
+}
+
+bool IdentifierImpl::passtAufMitMaxima(const IIdentifier& anderer, const IMetaDataValidierung& meta) const {
+    if (name_ != anderer.getName()) return false;
+    const std::vector<long>& maxima = meta.getMaxIndices(name_);
+    IndexVektor indices = anderer.getIndices();
+    for (std::size_t position = 0; position < std::min(indices.size(), maxima.size()); ++position) {
+        if (indices[position] == beliebigerWert && maxima[position] == 1) indices[position] = 1;
+    }
+    return passtAuf(IdentifierImpl(name_, std::move(indices), anderer.getLfdNr()));
 }
 
 }  // namespace tabrelrules_30_0

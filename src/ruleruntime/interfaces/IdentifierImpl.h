@@ -10,6 +10,7 @@
 namespace tabrelrules_30_0 {
 
 class IdentifierImpl;
+class IMetaDataValidierung;
 
 /// The key by which a field reference chooses its row: nothing, the value of another field, or a text.
 /// A constant value; copies are cheap.
@@ -41,6 +42,8 @@ public:
     IdentifierImpl(std::string name, IndexVektor indices, int usb, std::string kategoriename = {},
                    IdentifierReferenz referenz = {});
     IdentifierImpl(std::string name, int index1, int index2, int usb);
+    /// The field's first row in the first instance of every context on that sheet.
+    IdentifierImpl(const IMetaDataValidierung& meta, std::string name, int usb, int ersterIndex);
 
     const std::string& getName() const override { return name_; }
     const IndexVektor& getIndices() const override { return indices_; }
@@ -57,6 +60,8 @@ public:
 
     /// Whether this identifier, read as a pattern in which beliebigerWert matches anything, covers the other.
     bool passtAuf(const IIdentifier& anderer) const;
+    /// As passtAuf, but where the field allows only the index 1, that also covers the other's beliebigerWert.
+    bool passtAufMitMaxima(const IIdentifier& anderer, const IMetaDataValidierung& meta) const;
 
     /// Category and reference take no part in comparisons.
     bool operator==(const IdentifierImpl& anderer) const { return std::is_eq(*this <=> anderer); }
