@@ -25,9 +25,9 @@ FeldWerteIteratorWrapper::FeldWerteIteratorWrapper(ILogger* logger, std::unique_
 
 const IIdentifier& FeldWerteIteratorWrapper::getIdentifier() const {
     if (!istGueltig()) {
-        const std::string meldung = concat("Es wird versucht das aktuelle Element fuer den FeldWerteIterator @",
-                                           adresse(iterator_.get()),
-                                           " abzufragen, aber dieser iterator ist nicht gueltig.");
+        const std::string meldung =
+            concat("Es wird versucht das aktuelle Element fuer den FeldWerteIterator @", adresse(iterator_.get()),
+                   " abzufragen, aber dieser iterator ist nicht gueltig.");
         if (logger_.isErrorEnabled()) logger_.error(meldung);
         throw std::runtime_error(meldung);
     }

@@ -167,10 +167,10 @@ bool CheckCommand::FormalePruefung::pruefeIndexObergrenzen(const IIdentifier& id
                 identifier, FehlerKey::zuGrosseZeile,
                 "Zeilenangabe für das Feld '$<fieldName>$' ist größer als die maximal erlaubte Zeilenangabe."_l9);
         }
-        return verwirf(identifier, FehlerKey::zuGrosseKontextnummer,
-                       concat("Die Instanznummer für Kontext '"_l9, pfadBisEbene(identifier.getName(), k),
-                              "' wurde mit ", indices[k], " spezifiziert, es sind aber maximal ", feld.maxIndices[k],
-                              " erlaubt."));
+        return verwirf(
+            identifier, FehlerKey::zuGrosseKontextnummer,
+            concat("Die Instanznummer für Kontext '"_l9, pfadBisEbene(identifier.getName(), k), "' wurde mit ",
+                   indices[k], " spezifiziert, es sind aber maximal ", feld.maxIndices[k], " erlaubt."));
     }
     return true;
 }

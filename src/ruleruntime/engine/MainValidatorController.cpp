@@ -16,7 +16,8 @@ using zorv::util::concat;
 namespace {
 
 IdentifierMenge mitUnaufgeloestemIndex(IdentifierMenge felder) {
-    std::erase_if(felder, [](const IIdentifier* feld) { return std::ranges::count(feld->getIndices(), unaufgeloest) == 0; });
+    std::erase_if(felder,
+                  [](const IIdentifier* feld) { return std::ranges::count(feld->getIndices(), unaufgeloest) == 0; });
     return felder;
 }
 
@@ -103,7 +104,8 @@ Antwort MainValidatorController::pruefeApplikationsbedingung(std::string_view na
     const ApplikationsBedingungen& bedingungen = pruefdaten_.getApplikationsbedingungen();
     const auto bedingung = bedingungen.find(name);
     if (bedingung == bedingungen.end() || !bedingung->second) {
-        const std::string fehlt = concat("Applikationsbedingung '", name, "' für Regel '"_l9, aktuelleRegel_, "' fehlt");
+        const std::string fehlt =
+            concat("Applikationsbedingung '", name, "' für Regel '"_l9, aktuelleRegel_, "' fehlt");
         throw validatorException(validatorException(fehlt).getMeldung());
     }
 

@@ -63,8 +63,9 @@ void pruefeEingabewerte(const std::map<IdentifierImpl, std::string>& werte, cons
     for (const auto& [identifier, wert] : werte) {
         const std::string& name = identifier.getName();
         if (istLeerOderLeerzeichen(wert)) {
-            throw std::runtime_error(concat("Für das Feld "_l9, name, " wurde ein ungültiger Wert übergeben. "_l9,
-                                            "Der Leerstring und nur aus Leerzeichen bestehende Werte sind nicht erlaubt."));
+            throw std::runtime_error(
+                concat("Für das Feld "_l9, name, " wurde ein ungültiger Wert übergeben. "_l9,
+                       "Der Leerstring und nur aus Leerzeichen bestehende Werte sind nicht erlaubt."));
         }
         const IMetaFeld* feld = findeMetaFeld(modell, name);
         if (!feld) throw std::runtime_error(concat("Feld ", name, " unbekannt."));

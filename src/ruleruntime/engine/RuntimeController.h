@@ -306,7 +306,8 @@ bool RuntimeController::einer(const Indizes& indizes, const ReferenzListe& refs,
 
 template <typename Test>
 bool RuntimeController::einVorhandener(const Indizes& indizes, const ReferenzListe& refs, Test test) const {
-    return einer(indizes, refs, Umfang::nurVorhandene, [&](const IdentifierSicht& feld) { return istVorhanden(feld) && test(feld); });
+    return einer(indizes, refs, Umfang::nurVorhandene,
+                 [&](const IdentifierSicht& feld) { return istVorhanden(feld) && test(feld); });
 }
 
 }  // namespace tabrelrules_30_0

@@ -31,7 +31,7 @@ public:
 
 private:
     const Combiner& combiner_;
-    QELRationalNumber wert_{0};
+    QELRationalNumber wert_{RationalNumber()};
     bool leer_ = true;
 };
 

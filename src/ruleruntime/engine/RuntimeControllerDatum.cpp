@@ -24,8 +24,8 @@ template <typename Rechnung>
 QELRationalNumber zahlAus(const QELDate& a, const QELDate& b, Rechnung rechne) {
     if (a.istNichtPruefungsrelevant() || b.istNichtPruefungsrelevant()) return QELRationalNumber::nichtRelevant;
     if (a.istWertUnbekannt() || b.istWertUnbekannt()) return QELRationalNumber::unbekannt;
-    if (a.getTagesnummer() == keinDatum || b.getTagesnummer() == keinDatum) return {0};
-    return {rechne(a.getTagesnummer(), b.getTagesnummer())};
+    if (a.getTagesnummer() == keinDatum || b.getTagesnummer() == keinDatum) return RationalNumber();
+    return RationalNumber(rechne(a.getTagesnummer(), b.getTagesnummer()));
 }
 
 QELRationalNumber datumsteil(const QELDate& datum, int Kalenderdatum::*teil) {
@@ -108,8 +108,9 @@ QELDate RuntimeController::getBereichsende(const IdentifierSicht& feld, const Da
     const int jahr = meta_.getJahrFuerDatumsergaenzung();
     const std::string& muster = format->getDatumFormat();
     const Darstellungsoptionen optionen(meta_.getDezimaltrenner(), modus_.darstellungsInformation, jahr);
-    const auto [von, bis] = zerlegeDatumBereich(text.getWert(), format->getTrenner(), muster,
-                                                optionen.istTagMonatMitPunkt(muster), jahr, format->getBereichsparameter());
+    const auto [von, bis] =
+        zerlegeDatumBereich(text.getWert(), format->getTrenner(), muster, optionen.istTagMonatMitPunkt(muster), jahr,
+                            format->getBereichsparameter());
     return QELDate(parseDatumMitReferenz(grenze == DatumsGrenze::ANFANG ? von : bis, grenze, jahr));
 }
 
@@ -174,9 +175,8 @@ Antwort RuntimeController::datumBereichUeberschneidet(const Indizes& indizes, co
     const IdentifierSicht eigenes = bereich.anUntergrenze(indizes);
     if (!istVorhanden(eigenes)) return Antwort::nichtErfuellt;
     const DatumBereich zeitraum = getDatumBereich(eigenes);
-    return erfuelltWenn(einVorhandener(indizes, refs, [&](const IdentifierSicht& feld) {
-        return getDatumBereich(feld).ueberschneidet(zeitraum);
-    }));
+    return erfuelltWenn(einVorhandener(
+        indizes, refs, [&](const IdentifierSicht& feld) { return getDatumBereich(feld).ueberschneidet(zeitraum); }));
 }
 
 Antwort RuntimeController::datumBereicheUeberschneidenSich(const Indizes& indizes, const ReferenzListe& refs) const {

@@ -20,7 +20,7 @@ namespace {
 using Attribut = std::pair<std::string_view, std::string_view>;
 
 void schreibeAttribut(std::string& xml, const Attribut& attribut) {
-    append(xml, ' ', attribut.first, "=\"", zorv::util::escapeXml(attribut.second), '"');
+    append(xml, ' ', attribut.first, "=\"", zorv::util::xml::escapeXml(attribut.second), '"');
 }
 
 void schreibeElement(std::string& xml, std::string_view name, std::initializer_list<Attribut> attribute,

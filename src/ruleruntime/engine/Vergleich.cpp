@@ -89,7 +89,8 @@ bool vergleicheStrings(Vergleichsoperator op, std::string_view a, std::string_vi
 
 DatumBereich::DatumBereich(Tagesnummer anfang, Tagesnummer ende) : anfang_(anfang), ende_(ende) {
     if (anfang == keinDatum || ende == keinDatum) {
-        throw std::runtime_error("Der Konstruktor DatumBereich darf nicht mit einem invaliden Datum aufgerufen werden.");
+        throw std::runtime_error(
+            "Der Konstruktor DatumBereich darf nicht mit einem invaliden Datum aufgerufen werden.");
     }
 }
 
