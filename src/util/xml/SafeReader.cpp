@@ -1,5 +1,8 @@
 #include "util/xml/SafeReader.h"
 
+#include <array>
+#include <functional>
+
 #include <xercesc/framework/MemBufInputSource.hpp>
 #include <xercesc/internal/XMLScanner.hpp>
 #include <xercesc/parsers/SAX2XMLReaderImpl.hpp>
@@ -16,6 +19,12 @@ namespace {
 
 using xercesc::XMLUni;
 
+// Xerces walks all namespaces in scope for every name, and all declared attributes for every tag.
+// Without limits, a document of a few megabytes keeps it busy for minutes.
+constexpr std::size_t maxNamespacesInScope = 1024;
+constexpr std::size_t maxDeclaredAttributes = 256;
+constexpr std::size_t maxAttributeDefaultLength = 1024;
+
 class Platform {
 public:
     Platform() { xercesc::XMLPlatformUtils::Initialize("de_DE.ISO-8859-15"); }
@@ -30,11 +39,26 @@ public:
     xercesc::XMLScanner& scanner() { return *getScanner(); }
 };
 
+/// The scanner enters the URI of each namespace declaration here, before it resolves any name of the tag.
+class WatchedUriPool final : public xercesc::XMLStringPool {
+public:
+    explicit WatchedUriPool(std::function<void()> onDeclaration) : onDeclaration_(std::move(onDeclaration)) {}
+
+    unsigned int addOrFind(const XMLCh* uri) override {
+        onDeclaration_();
+        return XMLStringPool::addOrFind(uri);
+    }
+
+private:
+    std::function<void()> onDeclaration_;
+};
+
 /// Checks the scanner's events before they reach any handler.
 class GuardedReader final : public xercesc::SAX2XMLReaderImpl {
 public:
     GuardedReader() {
         setValidator(link_);
+        link_->scanner().setURIStringPool(&uris_);
         setFeature(XMLUni::fgSAX2CoreValidation, false);
         setFeature(XMLUni::fgSAX2CoreNameSpaces, true);
         setFeature(XMLUni::fgXercesCalculateSrcOfs, true);
@@ -50,6 +74,8 @@ public:
 
     void resetDocument() override {
         depth_ = 0;
+        namespaces_ = 0;
+        declaredAttributes_ = 0;
         SAX2XMLReaderImpl::resetDocument();
     }
 
@@ -69,23 +95,43 @@ public:
         refuse("entity declarations are not allowed");
     }
 
+    void attDef(const xercesc::DTDElementDecl& /*element*/, const xercesc::DTDAttDef& attribute,
+                bool /*isIgnored*/) override {
+        if (++declaredAttributes_ > maxDeclaredAttributes) {
+            refuse(concat("more than ", maxDeclaredAttributes, " attributes are declared"));
+        }
+        if (xercesc::XMLString::stringLen(attribute.getValue()) > maxAttributeDefaultLength) {
+            refuse(concat("an attribute default is longer than ", maxAttributeDefaultLength));
+        }
+    }
+
+    /// Passing it on would format the content model, by a recursion as deep as the document likes.
+    void elementDecl(const xercesc::DTDElementDecl& /*element*/, bool /*isIgnored*/) override {}
+
     void startElement(const xercesc::XMLElementDecl& element, unsigned int uriId, const XMLCh* prefix,
                       const xercesc::RefVectorOf<xercesc::XMLAttr>& attributes, XMLSize_t attributeCount, bool isEmpty,
                       bool isRoot) override {
         if (depth_ >= maxElementDepth) refuse(concat("elements are nested deeper than ", maxElementDepth));
-        if (!isEmpty) ++depth_;
+        if (!isEmpty) namespacesAtDepth_[++depth_] = namespaces_;
+        namespaces_ = namespacesAtDepth_[depth_];
         SAX2XMLReaderImpl::startElement(element, uriId, prefix, attributes, attributeCount, isEmpty, isRoot);
     }
 
     void endElement(const xercesc::XMLElementDecl& element, unsigned int uriId, bool isRoot,
                     const XMLCh* prefix) override {
-        --depth_;
+        namespaces_ = namespacesAtDepth_[--depth_];
         SAX2XMLReaderImpl::endElement(element, uriId, isRoot, prefix);
     }
 
 private:
     /// With a DTD that it has not read, Xerces would drop a reference to an unknown entity without a word.
     void refuseUnknownEntities() { link_->scanner().setHasNoDTD(true); }
+
+    void countNamespace() {
+        if (++namespaces_ > maxNamespacesInScope) {
+            refuse(concat("more than ", maxNamespacesInScope, " namespaces are in scope"));
+        }
+    }
 
     [[noreturn]] void refuse(std::string_view reason) {
         const xercesc::SAXParseException error(Utf16Text(reason).data(), *link_->scanner().getLocator());
@@ -95,7 +141,11 @@ private:
 
     ScannerLink* link_ = new ScannerLink;  // Owned by the scanner.
     xercesc::DefaultHandler silentHandler_;
+    WatchedUriPool uris_{[this] { countNamespace(); }};
     std::size_t depth_ = 0;
+    std::size_t namespaces_ = 0;
+    std::array<std::size_t, maxElementDepth + 1> namespacesAtDepth_{};
+    std::size_t declaredAttributes_ = 0;
 };
 
 }  // namespace

@@ -23,8 +23,8 @@ void ensureXmlPlatform();
 /// the parser are fatal errors: they go to the error handler like a syntax error, and end the parse with a
 /// SAXParseException unless the handler throws something else.
 ///
-/// Set any handlers, but leave the features for validation and loading alone, and never set the DTD, declaration
-/// or lexical handler to null: Xerces then stops reporting declarations.
+/// Leave the features for validation and loading alone, and never set the DTD, declaration or lexical handler to
+/// null: Xerces then stops reporting declarations. No declaration is passed on to a handler.
 std::unique_ptr<xercesc::SAX2XMLReader> createSafeReader();
 
 /// An input over the document's own bytes, which must outlive the parse.
