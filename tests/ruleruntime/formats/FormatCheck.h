@@ -54,7 +54,7 @@ public:
     MetaStub meta;
     RecordingErgebnis sink;
     const IDefdatenSteuernummer* masterData = nullptr;
-    ILogger* logger = nullptr;
+    std::unique_ptr<ValidationLogger> logger = std::make_unique<ValidationLogger>(nullptr);
     bool hintsOnly = false;
     bool prefilled = false;
 
@@ -62,8 +62,7 @@ public:
         sink.errors.clear();
         const IdentifierImpl identifier("P", 2, 3, ohneUsb);
         const Pruefergebnis result = format->pruefe(
-            {value, identifier, sink, hintsOnly, options_, masterData, ValidationLogger(logger), Paths(), prefilled},
-            meta);
+            {value, identifier, sink, hintsOnly, options_, masterData, *logger, Paths(), prefilled}, meta);
         EXPECT_EQ(sink.errors.size(), result == Pruefergebnis::gueltig || hintsOnly ? 0U : 1U) << value;
         if (sink.errors.empty()) return {result, "", ""};
         return {result, sink.errors[0].fehlercode, sink.errors[0].meldung};

@@ -66,6 +66,20 @@ TEST(Date, MayBePartiallyKnown) {
     EXPECT_EQ(FormatCheck(partial(TeilBekanntArt::tag), isoDates).displayed("00.05.2017"), "2017-05-00");
 }
 
+TEST(Date, LogsItsCheckAtTheDebugLevel) {
+    struct DebugLogger final : ValidationLogger {
+        explicit DebugLogger(std::string& target) : ValidationLogger(nullptr), log(target) {}
+        bool isDebugEnabled() const override { return true; }
+        void debug(std::string_view line) const override { log += line; }
+        std::string& log;
+    };
+    std::string log;
+    FormatCheck check(date);
+    check.logger = std::make_unique<DebugLogger>(log);
+    check("31.12.2017");
+    EXPECT_EQ(log, "Validiere Datum <###> .");
+}
+
 TEST(DateRange, NamesTheFirstThingWrongWithIt) {
     expectFindings(FormatCheck(range),
                    {
