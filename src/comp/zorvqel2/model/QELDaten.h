@@ -5,7 +5,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 
 #include "comp/zorvqel2/model/QELIdentifier.h"
 #include "ruleruntime/interfaces/IDaten.h"
@@ -38,7 +37,7 @@ public:
     /// Logs the keys, never the values. The logger may be null.
     virtual void dump(IHostLogger* logger) const;
 
-    /// False when the key has a value already, which stays. Takes constant time while each field's keys ascend.
+    /// False when the key has a value already, which stays. Searches least while each field's keys ascend.
     bool addWert(QELIdentifier identifier, std::string_view wert);
     bool hasWert(const IIdentifier& identifier) const { return werte_.contains(identifier); }
     const Werte& getWerte() const { return werte_; }
@@ -74,7 +73,7 @@ private:
     std::string datenLieferant_;
     Werte werte_;
     /// For each name, the entry with the greatest key. A declaration's next value of that field belongs behind it.
-    std::unordered_map<std::string_view, Werte::const_iterator> letzteEintraege_;
+    std::map<std::string_view, Werte::const_iterator> letzteEintraege_;
 };
 
 /// Walks a stretch of a block's values, for the rule runtime and for the print engine. The block must outlive it.

@@ -22,8 +22,8 @@ void QELErklDaten::dump(IHostLogger* logger) const {
     QELDaten::dump(logger);
 }
 
-void QELErklDaten::setPrivateKennnummer(const IIdentifier& identifier, std::string_view kennnummer) {
-    if (privateKennnummern_.try_emplace(QELIdentifier(identifier), kennnummer).second) return;
+void QELErklDaten::setPrivateKennnummer(const QELIdentifier& identifier, std::string_view kennnummer) {
+    if (privateKennnummern_.try_emplace(identifier, kennnummer).second) return;
     throw PrivateKennnummerFehler(
         util::concat("Unter ", identifier.getName(), " ist bereits eine private Kennnummer hinterlegt worden"));
 }
@@ -33,7 +33,7 @@ std::string QELErklDaten::getPrivateKennnummer(const IIdentifier& identifier) co
     return eintrag == privateKennnummern_.end() ? std::string() : eintrag->second;
 }
 
-void QELErklDaten::addNotParsableUntersachbereich(const IIdentifier& identifier, std::string_view usb) {
+void QELErklDaten::addNotParsableUntersachbereich(const QELIdentifier& identifier, std::string_view usb) {
     notParsableUntersachbereiche_.emplace(identifier, usb);
 }
 

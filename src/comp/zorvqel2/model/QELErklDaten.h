@@ -72,11 +72,11 @@ public:
 
     /// The caller's own name for a value, which findings echo.
     /// Throws PrivateKennnummerFehler when the key has one already, which stays.
-    void setPrivateKennnummer(const IIdentifier& identifier, std::string_view kennnummer);
+    void setPrivateKennnummer(const QELIdentifier& identifier, std::string_view kennnummer);
     /// Empty when the key has none.
     std::string getPrivateKennnummer(const IIdentifier& identifier) const;
 
-    void addNotParsableUntersachbereich(const IIdentifier& identifier, std::string_view usb);
+    void addNotParsableUntersachbereich(const QELIdentifier& identifier, std::string_view usb);
     const NotParsableUntersachbereiche& getNotParsableUntersachbereiche() const {
         return notParsableUntersachbereiche_;
     }

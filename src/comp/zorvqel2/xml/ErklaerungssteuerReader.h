@@ -1,7 +1,7 @@
 #pragma once
 
 #include <cstdint>
-#include <string_view>
+#include <string>
 
 #include "comp/zorvqel2/model/QELErklDaten.h"
 #include "zorvapi/Request.h"
@@ -26,7 +26,7 @@ private:
     enum class Form { eds, nds };
 
     ReturnCode read(IProcessingRequest& request, Form form, const IMetaDatenartVZApp& metaDaten);
-    ReturnCode readErklXmlDaten(QELErklDaten& daten, Form form, std::string_view xml,
+    ReturnCode readErklXmlDaten(QELErklDaten& daten, Form form, const std::string& xml,
                                 const IMetaDatenartVZApp& metaDaten);
 
     IHostContext* hostContext_;

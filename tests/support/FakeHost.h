@@ -1,0 +1,59 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "zorvapi/HostObjects.h"
+
+namespace zorv::test {
+
+using Lines = std::vector<std::string>;
+
+/// The host's factories for a test that links parts of the plug-in: while one lives, getFactoryFuncById serves it.
+/// It is also the host context. Its file objects work on the real file system.
+class FakeHost final : public IHostContext {
+public:
+    FakeHost();
+    ~FakeHost() override;
+
+    /// Takes the lines logged so far, each as level, blank and text: "4 Keine Nutzdaten vorhanden".
+    Lines takeLog();
+
+    /// The lowest level that is logged.
+    LogLevel logLevel = LogLevel::warn;
+    Lines log;
+
+    /// Factories that are not offered, and factories that answer null. The logger is always there.
+    std::set<FactoryId> absent;
+    std::set<FactoryId> answeringNull;
+
+    std::map<std::string, int, std::less<>> intSettings;
+    std::map<std::string, std::string, std::less<>> textSettings;
+
+    /// Each report as phase, done and total.
+    std::vector<std::array<unsigned, 3>> progress;
+
+    /// The decoded key that the checker accepts; it answers failed for any other.
+    std::string validKey;
+    std::set<std::string, std::less<>> validHerstellerIds;
+};
+
+/// A new, empty directory that is removed with all it holds.
+class TemporaryDirectory {
+public:
+    TemporaryDirectory();
+    ~TemporaryDirectory();
+    TemporaryDirectory(const TemporaryDirectory&) = delete;
+    TemporaryDirectory& operator=(const TemporaryDirectory&) = delete;
+
+    const std::string& path() const { return path_; }
+
+private:
+    std::string path_;
+};
+
+}  // namespace zorv::test
