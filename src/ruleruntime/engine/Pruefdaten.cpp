@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "ruleruntime/formats/FeldtypName.h"
 #include "ruleruntime/formats/FormatDefinitionString.h"
 #include "util/Concat.h"
 
@@ -76,7 +77,7 @@ void Pruefdaten::nachbearbeiteSchluesselfelder() {
     for (const auto& [pfad, nachPraefix] : schluessel_.entnimmVorhandeneZeilen()) {
         const FeldInfo& feld = meta_.getFeld(pfad);
         const auto* feldtyp = parameter<std::string>(feld, KEY_Feldtyp);
-        if (!feldtyp || *feldtyp != "Enumeration") continue;
+        if (!feldtyp || *feldtyp != feldtypName::Enumeration) continue;
         for (const auto& [praefix, zeilen] : nachPraefix) {
             if (zeilen.size() == 1 && schluessel_.hatKeinenSchluessel(pfadOhneLetztenTeil(pfad), praefix)) {
                 ergaenzeSchluessel(feld, praefix, *zeilen.begin());

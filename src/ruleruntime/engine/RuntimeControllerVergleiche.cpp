@@ -1,23 +1,7 @@
-#include <map>
-#include <mutex>
-
 #include "ruleruntime/engine/RuntimeController.h"
-#include "util/Regex.h"
+#include "util/RegexCache.h"
 
 namespace tabrelrules_30_0 {
-namespace {
-
-/// Compiles each pattern once for all runs. Entries are never removed, so the answer outlives the lock.
-const zorv::util::Regex& kompiliert(std::string_view muster) {
-    static std::mutex sperre;
-    static std::map<std::string, zorv::util::Regex, std::less<>> regexCache;
-
-    const std::lock_guard gesperrt(sperre);
-    const auto bekannt = regexCache.find(muster);
-    return bekannt != regexCache.end() ? bekannt->second : regexCache.emplace(muster, muster).first->second;
-}
-
-}  // namespace
 
 Antwort RuntimeController::vergleiche(Vergleichsoperator op, const QELRationalNumber& a, const QELRationalNumber& b) {
     return vergleicheZahl(op, a, b);
@@ -44,9 +28,10 @@ Antwort RuntimeController::vergleicheText(Vergleichsoperator op, const QELString
 }
 
 Antwort RuntimeController::passtZuMuster(Vergleichsoperator op, const QELString& text, std::string_view muster) {
+    static zorv::util::RegexCache regexCache;
     if (text.getWert().empty()) return Antwort::nichtErfuellt;
     const bool sollPassen = op != Vergleichsoperator::PASST_NICHT;
-    return erfuelltWenn(kompiliert(muster).matches(text.getWert()) == sollPassen);
+    return erfuelltWenn(regexCache.get(muster).matches(text.getWert()) == sollPassen);
 }
 
 }  // namespace tabrelrules_30_0
