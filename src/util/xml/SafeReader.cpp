@@ -8,6 +8,7 @@
 #include <xercesc/parsers/SAX2XMLReaderImpl.hpp>
 #include <xercesc/sax/SAXParseException.hpp>
 #include <xercesc/sax2/DefaultHandler.hpp>
+#include <xercesc/util/BinInputStream.hpp>
 #include <xercesc/util/PlatformUtils.hpp>
 #include <xercesc/validators/DTD/DTDValidator.hpp>
 
@@ -19,8 +20,9 @@ namespace {
 
 using xercesc::XMLUni;
 
-// Xerces walks all namespaces in scope for every name, and all declared attributes for every tag.
-// Without limits, a document of a few megabytes keeps it busy for minutes.
+// For every tag, Xerces walks the namespaces in scope, the declared attributes, and a table as large as the longest
+// attribute list so far. Without limits, a document of a few megabytes keeps it busy for minutes.
+constexpr std::size_t maxAttributesPerElement = 10'000;
 constexpr std::size_t maxNamespacesInScope = 1024;
 constexpr std::size_t maxDeclaredAttributes = 256;
 constexpr std::size_t maxAttributeDefaultLength = 1024;
@@ -32,6 +34,17 @@ public:
     Platform(const Platform&) = delete;
     Platform& operator=(const Platform&) = delete;
 };
+
+/// Xerces skips a byte-order mark without counting it.
+std::size_t byteOrderMarkLength(const xercesc::InputSource& source) {
+    const std::unique_ptr<xercesc::BinInputStream> stream(source.makeStream());
+    char bytes[3];
+    const std::string_view head(bytes, stream ? stream->readBytes(reinterpret_cast<XMLByte*>(bytes), sizeof bytes) : 0);
+    for (const std::string_view mark : {"\xEF\xBB\xBF", "\xFE\xFF", "\xFF\xFE"}) {
+        if (head.starts_with(mark)) return mark.size();
+    }
+    return 0;
+}
 
 /// Never validates. A validator is the only part that a reader introduces to its scanner.
 class ScannerLink final : public xercesc::DTDValidator {
@@ -71,6 +84,21 @@ public:
         setErrorHandler(&silentHandler_);
         setDeclarationHandler(&silentHandler_);
     }
+
+    using SAX2XMLReaderImpl::parse;
+    using SAX2XMLReaderImpl::parseFirst;
+
+    void parse(const xercesc::InputSource& source) override {
+        uncountedBytes_ = byteOrderMarkLength(source);
+        SAX2XMLReaderImpl::parse(source);
+    }
+
+    bool parseFirst(const xercesc::InputSource& source, xercesc::XMLPScanToken& token) override {
+        uncountedBytes_ = byteOrderMarkLength(source);
+        return SAX2XMLReaderImpl::parseFirst(source, token);
+    }
+
+    XMLFilePos getSrcOffset() const override { return uncountedBytes_ + SAX2XMLReaderImpl::getSrcOffset(); }
 
     void resetDocument() override {
         depth_ = 0;
@@ -112,6 +140,9 @@ public:
                       const xercesc::RefVectorOf<xercesc::XMLAttr>& attributes, XMLSize_t attributeCount, bool isEmpty,
                       bool isRoot) override {
         if (depth_ >= maxElementDepth) refuse(concat("elements are nested deeper than ", maxElementDepth));
+        if (attributeCount > maxAttributesPerElement) {
+            refuse(concat("an element has more than ", maxAttributesPerElement, " attributes"));
+        }
         if (!isEmpty) namespacesAtDepth_[++depth_] = namespaces_;
         namespaces_ = namespacesAtDepth_[depth_];
         SAX2XMLReaderImpl::startElement(element, uriId, prefix, attributes, attributeCount, isEmpty, isRoot);
@@ -142,6 +173,7 @@ private:
     ScannerLink* link_ = new ScannerLink;  // Owned by the scanner.
     xercesc::DefaultHandler silentHandler_;
     WatchedUriPool uris_{[this] { countNamespace(); }};
+    std::size_t uncountedBytes_ = 0;
     std::size_t depth_ = 0;
     std::size_t namespaces_ = 0;
     std::array<std::size_t, maxElementDepth + 1> namespacesAtDepth_{};

@@ -17,9 +17,10 @@ inline constexpr std::size_t maxElementDepth = 256;
 void ensureXmlPlatform();
 
 /// A reader for documents from outside, with namespaces and source offsets on and validation off.
+/// Offsets count from the first byte of the input, also behind a byte-order mark.
 ///
 /// It opens no file and no connection: an external DTD or a schema hint is accepted and not followed. An entity
-/// declaration, nesting beyond maxElementDepth, and namespace or attribute declarations in numbers that would stall
+/// declaration, nesting beyond maxElementDepth, and namespaces or attributes in numbers that would stall
 /// the parser are fatal errors: they go to the error handler like a syntax error, and end the parse with a
 /// SAXParseException unless the handler throws something else.
 ///
