@@ -4,13 +4,13 @@
 #include <functional>
 
 #include <xercesc/framework/MemBufInputSource.hpp>
+#include <xercesc/framework/XMLValidator.hpp>
 #include <xercesc/internal/XMLScanner.hpp>
 #include <xercesc/parsers/SAX2XMLReaderImpl.hpp>
 #include <xercesc/sax/SAXParseException.hpp>
 #include <xercesc/sax2/DefaultHandler.hpp>
 #include <xercesc/util/BinInputStream.hpp>
 #include <xercesc/util/PlatformUtils.hpp>
-#include <xercesc/validators/DTD/DTDValidator.hpp>
 
 #include "util/Concat.h"
 #include "util/xml/Transcoding.h"
@@ -46,10 +46,12 @@ std::size_t byteOrderMarkLength(const xercesc::InputSource& source) {
     return 0;
 }
 
-/// Never validates. A validator is the only part that a reader introduces to its scanner.
-class ScannerLink final : public xercesc::DTDValidator {
-public:
-    xercesc::XMLScanner& scanner() { return *getScanner(); }
+/// A reader keeps its scanner to itself, but its validator shows it to derived classes.
+struct ScannerAccess : xercesc::XMLValidator {
+    static xercesc::XMLScanner& of(const xercesc::SAX2XMLReader& reader) {
+        xercesc::XMLScanner* (XMLValidator::*const getter)() = &ScannerAccess::getScanner;
+        return *(reader.getValidator()->*getter)();
+    }
 };
 
 /// The scanner enters the URI of each namespace declaration here, before it resolves any name of the tag.
@@ -70,8 +72,7 @@ private:
 class GuardedReader final : public xercesc::SAX2XMLReaderImpl {
 public:
     GuardedReader() {
-        setValidator(link_);
-        link_->scanner().setURIStringPool(&uris_);
+        scanner_.setURIStringPool(&uris_);
         setFeature(XMLUni::fgSAX2CoreValidation, false);
         setFeature(XMLUni::fgSAX2CoreNameSpaces, true);
         setFeature(XMLUni::fgXercesCalculateSrcOfs, true);
@@ -156,7 +157,7 @@ public:
 
 private:
     /// With a DTD that it has not read, Xerces would drop a reference to an unknown entity without a word.
-    void refuseUnknownEntities() { link_->scanner().setHasNoDTD(true); }
+    void refuseUnknownEntities() { scanner_.setHasNoDTD(true); }
 
     void countNamespace() {
         if (++namespaces_ > maxNamespacesInScope) {
@@ -165,12 +166,12 @@ private:
     }
 
     [[noreturn]] void refuse(std::string_view reason) {
-        const xercesc::SAXParseException error(Utf16Text(reason).data(), *link_->scanner().getLocator());
+        const xercesc::SAXParseException error(Utf16Text(reason).data(), *scanner_.getLocator());
         if (xercesc::ErrorHandler* handler = getErrorHandler()) handler->fatalError(error);
         throw xercesc::SAXParseException(error);
     }
 
-    ScannerLink* link_ = new ScannerLink;  // Owned by the scanner.
+    xercesc::XMLScanner& scanner_ = ScannerAccess::of(*this);
     xercesc::DefaultHandler silentHandler_;
     WatchedUriPool uris_{[this] { countNamespace(); }};
     std::size_t uncountedBytes_ = 0;
