@@ -7,15 +7,14 @@ namespace tabrelrules_30_0::BedingungsOperatorHelper {
 /// The step of an aggregation.
 class Combiner {
 public:
+    virtual ~Combiner() = default;
+
     /// \param erster whether `wert` is the first value, so that `bisher` means nothing yet
     virtual QELRationalNumber kombiniere(const QELRationalNumber& bisher, const QELRationalNumber& wert,
                                          bool erster) const = 0;
     /// In which directions a further value could move the aggregate.
     virtual bool kannGroesserWerden() const = 0;
     virtual bool kannKleinerWerden() const = 0;
-
-protected:
-    ~Combiner() = default;
 };
 
 class SummeCombiner final : public Combiner {

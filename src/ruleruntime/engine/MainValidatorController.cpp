@@ -61,12 +61,15 @@ void MainValidatorController::trageEin(const IdentifierSicht& identifier, std::s
     const std::set<IdentifierImpl> referenziert = referenzierteFelder(identifier.indizes);
     IdentifierMenge felder;
     for (const IdentifierImpl& feld : referenziert) felder.insert(&feld);
+    const IdentifierMenge offene = mitUnaufgeloestemIndex(felder);
 
-    const bool istFehler = aktuelleRegelart_ == Regelart::fehler;
-    if (logger_.isDebugEnabled()) logger_.debug(istFehler ? "Fuege Fehler ein" : "Fuege Hinweis ein");
-    const auto fuegeEin = istFehler ? &IErgebnis::fuegeFehlerEin : &IErgebnis::fuegeHinweisEin;
-    (ergebnis_.*fuegeEin)(aktuelleRegel_, fehlercode, gemeldet, meldung, kategorie, felder, {},
-                          mitUnaufgeloestemIndex(felder));
+    if (aktuelleRegelart_ == Regelart::fehler) {
+        if (logger_.isDebugEnabled()) logger_.debug("Fuege Fehler ein");
+        ergebnis_.fuegeFehlerEin(aktuelleRegel_, fehlercode, gemeldet, meldung, kategorie, felder, {}, offene);
+    } else {
+        if (logger_.isDebugEnabled()) logger_.debug("Fuege Hinweis ein");
+        ergebnis_.fuegeHinweisEin(aktuelleRegel_, fehlercode, gemeldet, meldung, kategorie, felder, {}, offene);
+    }
     logger_.regelFeuert(aktuelleRegel_, gemeldet, pruefdaten_.getDaten());
 }
 
