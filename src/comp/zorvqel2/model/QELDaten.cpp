@@ -77,6 +77,11 @@ bool QELDaten::operator==(const QELDaten& andere) const {
     return inhalt(*this) == inhalt(andere);
 }
 
+std::string abridged(std::string_view text) {
+    constexpr std::size_t maxLength = 128;
+    return util::concat(text.substr(0, maxLength), text.size() > maxLength ? "..." : "");
+}
+
 bool hatSektion(const IDaten& daten, std::string_view sektion) {
     for (const auto iterator = daten.createIterator(); iterator->istGueltig(); iterator->weiter()) {
         if (getSektion(iterator->getIdentifier().getName()) == sektion) return true;

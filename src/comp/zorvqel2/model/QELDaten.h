@@ -95,6 +95,10 @@ private:
     QELDaten::Werte::const_iterator ende_;
 };
 
+/// For a text that a declaration gives once, but that is read or copied for each field or finding. Beyond any
+/// sensible length it is cut and ends in "...", so that a small document cannot cost a great deal of time and memory.
+std::string abridged(std::string_view text);
+
 /// Whether getSektion of some key is the given text.
 bool hatSektion(const IDaten& daten, std::string_view sektion);
 

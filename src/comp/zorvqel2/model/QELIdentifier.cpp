@@ -106,7 +106,8 @@ std::string getPfadNameZuFeld(const IMetaDatenartVZApp& metaDaten, std::string_v
     } catch (const boost::bad_any_cast& fehler) {
         throw std::runtime_error(util::concat(thema(), " liegen nicht im richtigen Format vor: ", fehler.what()));
     } catch (const std::runtime_error& fehler) {
-        throw std::runtime_error(util::concat("Es liegen keine entsprechenden ", thema(), " vor: ", fehler.what()));
+        throw std::runtime_error(util::concat("Es liegen keine entsprechenden Meta-Informationen zum Feld \"",
+                                              feldnummer, "\" vor: ", fehler.what()));
     }
 }
 

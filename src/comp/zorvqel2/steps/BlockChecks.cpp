@@ -69,7 +69,7 @@ ReturnCode CheckNotParsableUntersachbereiche::process(IProcessingParameters&, QE
     const auto& felder = erklaerung->getNotParsableUntersachbereiche();
     for (const auto& [identifier, usb] : felder) {
         result.addFehlerEintrag({
-            .nutzdatenticket = daten.getNutzdatenTicket(),
+            .nutzdatenticket = abridged(daten.getNutzdatenTicket()),
             .feldidentifikator = std::string(getFeldname(identifier.getName())),
             .mehrfachzeilenindex = std::to_string(identifier.getIndices().back()),
             .lfdNrVordruck = std::to_string(identifier.getIndices().front()),

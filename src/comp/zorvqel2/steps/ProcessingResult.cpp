@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "comp/zorvqel2/log/Log.h"
+#include "comp/zorvqel2/model/QELDaten.h"
 #include "util/Concat.h"
 #include "util/xml/XmlReader.h"
 #include "util/xml/XmlStreamWriter.h"
@@ -141,9 +142,8 @@ void ProcessingResult::addHinweisEintrag(ErgebnisEintrag eintrag) {
 }
 
 void ProcessingResult::addFehler(std::string_view ticket, int nummer, std::string_view text) {
-    addFehlerEintrag({.nutzdatenticket = std::string(ticket),
-                      .fachlicheFehlerId = std::to_string(nummer),
-                      .text = std::string(text)});
+    addFehlerEintrag(
+        {.nutzdatenticket = abridged(ticket), .fachlicheFehlerId = std::to_string(nummer), .text = std::string(text)});
 }
 
 void ProcessingResult::addFehlerAusTextkatalog(std::string_view ticket, Meldungsnummer nummer,

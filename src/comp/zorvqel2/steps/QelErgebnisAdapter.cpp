@@ -50,7 +50,7 @@ ErgebnisEintrag QelErgebnisAdapter::erzeugeEintrag(std::string_view regelname, s
                                                    const IIdentifier& identifier, std::string_view meldung) const {
     const std::string_view name = identifier.getName();
     return {
-        .nutzdatenticket = daten_.getNutzdatenTicket(),
+        .nutzdatenticket = abridged(daten_.getNutzdatenTicket()),
         .feldidentifikator = std::string(feldnamenEindeutig_ ? getFeldname(name) : name),
         .mehrfachzeilenindex = std::to_string(letzterIndex(identifier)),
         .lfdNrVordruck = std::to_string(identifier.getIndices().front()),

@@ -74,7 +74,7 @@ ReturnCode CheckSteuerungszeichen::process(IProcessingParameters&, QELErklDaten&
     if (util::findFirstInvalidChar((daten.*getter_)(), allowLineBreaks_) == std::string::npos) return ReturnCode::ok;
     ZORV_LOG(error) << '"' << name_ << "\" enthaelt ungueltige Zeichen";
     result.addFehlerEintrag({
-        .nutzdatenticket = daten.getNutzdatenTicket(),
+        .nutzdatenticket = abridged(daten.getNutzdatenTicket()),
         .feldidentifikator = name_,
         .regelName = std::string(tabrelrules_30_0::formalePruefung),
         .fachlicheFehlerId = "ZeichenNichtImZeichensatz",

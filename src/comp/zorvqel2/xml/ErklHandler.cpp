@@ -96,7 +96,7 @@ void ErklHandler::startElement(const XMLCh*, const XMLCh* localName, const XMLCh
         checkNoAttributes(attributes);
         blockStart_ = previousOffset;
     } else if (place == Place::within && !startHeaderElement(attributes) && !startNutzdatenElement(attributes)) {
-        warnUnknownElement(" in Nutzdatenblock");
+        warnUnknownElement(" in Nutzdatenblock wird ignoriert");
     }
 }
 
@@ -153,13 +153,13 @@ void ErklHandler::startOtherHeaderChild(const Attributes& attributes) {
     if (hersteller == Place::opens || findValueElement(parent, startElement_)) {
         checkNoAttributes(attributes);
     } else if (hersteller == Place::within) {
-        warnUnknownElement(" in Hersteller");
+        warnUnknownElement(" in Hersteller wird ignoriert");
     } else if (startElement_ == Element::RC) {
         warn("Element RC soll nicht gesetzt werden - wird ignoriert");
     } else if (startElement_ == Element::Zusatz) {
         warn("Element Zusatz wird ignoriert");
     } else {
-        warnUnknownElement(" Nutzdatenheader");
+        warnUnknownElement(" Nutzdatenheader wird ignoriert");
     }
 }
 
@@ -169,7 +169,7 @@ bool ErklHandler::startNutzdatenElement(const Attributes& attributes) {
         if (zustand(Element::Nutzdaten).count > 1) fail(ReturnCode::tooManyElements, zuViele(Element::Nutzdaten));
         checkNoAttributes(attributes);
     } else if (place == Place::within && !startErklaerungElement(attributes)) {
-        warnUnknownElement(" in Nutzdaten");
+        warnUnknownElement(" in Nutzdaten wird ignoriert");
     }
     return place != Place::outside;
 }
@@ -182,7 +182,7 @@ bool ErklHandler::startErklaerungElement(const Attributes& attributes) {
         readAttributesOf(startName_, attributes,
                          {{.attribut = Attribut::version, .setter = &QELErklDaten::setVersion}});
     } else if (!startVorsatzElement(attributes) && !startInhaltElement(attributes)) {
-        warnUnknownElement(" in Jahressteuer");
+        warnUnknownElement(" in Jahressteuer wird ignoriert");
     }
     return place != Place::outside;
 }
@@ -205,7 +205,8 @@ bool ErklHandler::startVorsatzElement(const Attributes& attributes) {
                (place == Place::within && findValueElement(Element::Rueckuebermittlung, startElement_))) {
         checkNoAttributes(attributes);
     } else {
-        warnUnknownElement(place == Place::within ? " in Rückübermittlung"_l9 : " in Vorsatz");
+        warnUnknownElement(place == Place::within ? " in Rückübermittlung wird ignoriert"_l9
+                                                  : " in Vorsatz wird ignoriert");
     }
     return true;
 }
@@ -323,8 +324,8 @@ void ErklHandler::requireFeldAttributes(AttributMenge given, std::initializer_li
     }
 }
 
-void ErklHandler::warnUnknownElement(std::string_view where) const {
-    warn("Unbekanntes Element ", startName_, where, " wird ignoriert");
+void ErklHandler::warnUnknownElement(std::string_view rest) const {
+    warn("Unbekanntes Element ", startName_, rest);
 }
 
 std::string ErklHandler::position() const {

@@ -126,8 +126,8 @@ protected:
         ZORV_LOG(warn) << position() << util::concat(pieces...);
     }
 
-    /// Warns of the current start tag; `where` is such as " in Feld", or empty.
-    void warnUnknownElement(std::string_view where) const;
+    /// Warns of the current start tag; `rest` follows its name.
+    void warnUnknownElement(std::string_view rest) const;
 
     ElementZustand& zustand(Element element) { return zustaende_[static_cast<std::size_t>(element)]; }
     Element currentElement() const { return startElement_; }

@@ -54,7 +54,7 @@ static_assert(std::size(attributNames) == static_cast<std::size_t>(Attribut::unk
 
 bool isNamed(const char16_t* name, std::string_view ascii) {
     for (const char letter : ascii) {
-        if (*name++ != letter) return false;
+        if (*name++ != static_cast<unsigned char>(letter)) return false;
     }
     return *name == 0;
 }

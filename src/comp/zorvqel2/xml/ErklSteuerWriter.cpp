@@ -1,6 +1,7 @@
 #include "comp/zorvqel2/xml/ErklSteuerWriter.h"
 
 #include <stdexcept>
+#include <tuple>
 #include <vector>
 
 #include "comp/zorvqel2/log/Log.h"
@@ -25,7 +26,9 @@ struct VordruckKey {
     std::size_t position;
     int lfdNr;
 
-    auto operator<=>(const VordruckKey&) const = default;
+    bool operator<(const VordruckKey& other) const {
+        return std::tie(usb, position, lfdNr) < std::tie(other.usb, other.position, other.lfdNr);
+    }
 };
 
 struct Feld {

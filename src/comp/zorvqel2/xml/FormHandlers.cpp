@@ -7,12 +7,13 @@ namespace zorv::qel2 {
 bool ErklEdsHandler::startInhaltElement(const Attributes& attributes) {
     if (checkElement(Element::Usb, unlimited) == Place::opens) {
         readAttributesOf(nameOf(Element::Usb), attributes, {{Attribut::nr, &feld().usb}});
+        feld().usb = abridged(feld().usb);
         return true;
     }
     switch (checkElement(Element::Feld, unlimited)) {
         case Place::opens: readFeldAttributes(attributes); break;
-        case Place::within: warnUnknownElement(" in Feld"); break;
-        case Place::outside: warnUnknownElement(""); break;
+        case Place::within: warnUnknownElement(" in Feld wird ignoriert"); break;
+        case Place::outside: warnUnknownElement(" wird ignoriert"); break;
     }
     return true;
 }
@@ -58,14 +59,14 @@ bool ErklNdsHandler::startInhaltElement(const Attributes& attributes) {
         case Place::within: break;
     }
     switch (checkElement(Element::Feld, unlimited)) {
-        case Place::outside: warnUnknownElement(" in Vordruck"); return true;
+        case Place::outside: warnUnknownElement(" in Vordruck wird ignoriert"); return true;
         case Place::opens: readFeldAttributes(attributes); return true;
         case Place::within: break;
     }
     switch (checkElement(Element::Kz, 1)) {
-        case Place::outside: warnUnknownElement(" in Feld"); break;
+        case Place::outside: warnUnknownElement(" in Feld wird ignoriert"); break;
         case Place::opens: readKzAttributes(attributes); break;
-        case Place::within: warnUnknownElement(" in Kennzahl"); break;
+        case Place::within: warnUnknownElement(" in Kennzahl wird ignoriert"); break;
     }
     return true;
 }
@@ -101,6 +102,7 @@ void ErklNdsHandler::readVordruckAttributes(const Attributes& attributes) {
     readAttributes(attributes, {{Attribut::lfdNr, &feld().lfdNr}, {Attribut::name}}, [](std::string_view name) {
         ZORV_LOG(warn) << "Unbekanntes Attribut " << name << " in Vordruck wird ignoriert";
     });
+    feld().lfdNr = abridged(feld().lfdNr);
 }
 
 void ErklNdsHandler::readKzAttributes(const Attributes& attributes) {

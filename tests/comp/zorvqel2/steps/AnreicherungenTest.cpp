@@ -67,7 +67,8 @@ TEST_F(Anreichern, CopiesTheRueckuebermittlungIntoFields) {
 }
 
 TEST_F(Anreichern, FailsForAFormWithoutThoseFields) {
-    const tabrelrules_30_0::MetaDatenartVZApp leer({.vz = 2017}, {}, {}, {});
+    using namespace tabrelrules_30_0;
+    const MetaDatenartVZApp leer(DatenartBeschreibung{.vz = 2017}, {}, {}, {});
     try {
         run(AnreichernESt1A(leer));
         FAIL();

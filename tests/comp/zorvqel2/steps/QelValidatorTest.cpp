@@ -99,6 +99,12 @@ TEST_F(Validation, NamesTheFieldOfAFindingAsTheDeclarationDid) {
     }
 }
 
+TEST_F(Validation, DoesNotCopyAnEndlessTicketIntoEachFinding) {
+    daten.setNutzdatenTicket(std::string(100000, 'T'));
+    QelErgebnisAdapter(parameter, daten, result, true).fuegeHinweisEin("", "", feld, {}, "", Kategorie::wertFehler);
+    EXPECT_EQ(result.getHinweis(0).nutzdatenticket, std::string(128, 'T') + "...");
+}
+
 TEST_F(Validation, WantsANoticeOnlyForAnExactYes) {
     for (const std::string bescheid : {"ja", "nein", "Ja", ""}) {
         daten.setBescheid(bescheid);
@@ -113,7 +119,7 @@ TEST_F(Validation, ChecksOnlyTheFirstPageOnRequest) {
     EXPECT_EQ(run(step), ok);
     EXPECT_EQ(validator.geprueft, (Lines{"/ESt1A[0]/Angaben[*]/0100070[0]", "/ESt1A[0]/Angaben[*]/0100080[0]"}));
 
-    const MetaDatenartVZApp leer({.vz = 2017}, {}, {}, {});
+    const MetaDatenartVZApp leer(DatenartBeschreibung{.vz = 2017}, {}, {}, {});
     validator.form = &leer;
     EXPECT_EQ(run(step), ok);
     EXPECT_EQ(host.log, Lines{"4 Unerwarteter Fehler: MetaContainer f\xFCr Kontext /ESt1A ist NULL."});

@@ -142,6 +142,16 @@ TEST_F(Reader, KeysAFieldByItsUsbAndSetsUnreadableOnesAside) {
     EXPECT_EQ(takeMessages(), Lines{"3 @: Feld 999 unbekannt"});
 }
 
+TEST_F(Reader, DoesNotRepeatAnEndlessNumberForEachField) {
+    const std::string endless = std::string(100000, '0') + '1';
+    ASSERT_EQ(read(inErklaerung("<Usb nr='" + endless + "'>" + feld + "</Usb>")), ReturnCode::ok);
+    ASSERT_EQ(daten().getNotParsableUntersachbereiche().size(), 1U);
+    EXPECT_EQ(daten().getNotParsableUntersachbereiche().begin()->second, std::string(128, '0') + "...");
+    EXPECT_EQ(
+        read(inErklaerung("<Vordruck lfdNr='" + endless + "'><Feld nr='101' index='1' wert=''/></Vordruck>"), nds),
+        ReturnCode::xmlUnreadable);
+}
+
 TEST_F(Reader, WarnsOfWhatItSkips) {
     const auto unknown = [](std::string_view rest) {
         return concat("3 @: Unbekanntes Element ", rest, " wird ignoriert");
