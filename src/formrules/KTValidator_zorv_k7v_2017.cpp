@@ -15,9 +15,23 @@ namespace {
 using namespace tabrelrules_30_0;
 using zorv::util::concat;
 
+/// What differs between a full and a partial run.
+struct Laufart {
+    TestfallAusgabe::Methode methode;
+    std::string_view unerwarteterFehler;
+    std::string_view unbekannterFehler;
+};
+
+constexpr Laufart vollstaendig{TestfallAusgabe::Methode::checkAll,
+                               "Unerwarteter Fehler in Validator_zorv_k7v_2017::checkAll(): ",
+                               "Unbekannte exception in Validator_zorv_k7v_2017::checkAll()."};
+constexpr Laufart teilweise{TestfallAusgabe::Methode::check,
+                            "Unerwarteter Fehler in Validator_zorv_k7v_2017::check(): ",
+                            "Unbekannte exception in Validator_zorv_k7v_2017::check()."};
+
 /// One call of checkAll or check.
 struct Lauf {
-    TestfallAusgabe::Methode methode;
+    const Laufart& art;
     R_zorv_k7v_2017& regeln;
     const IDaten& daten;
     const IdentifierMenge& zuPruefen;
@@ -26,30 +40,26 @@ struct Lauf {
     ILogger* logger;
     const IMetaDataValidierung& meta = Meta_zorv_k7v_2017::getInstance().getValidierung();
 
-    void fuehreAus(IErgebnis& ergebnis) const {
-        if (!logger || !logger->isDebugEnabled()) return pruefe(ergebnis);
+    void starte(IErgebnis& ergebnis) const {
+        if (!logger || !logger->isDebugEnabled()) return fuehreAus(ergebnis);
         ErgebnisWrapper mitschrift(ergebnis);
-        const TestfallAusgabe testfall(daten, mitschrift, zuPruefen, bedingungen, modus, logger, meta, methode);
-        pruefe(mitschrift);
+        const TestfallAusgabe testfall(daten, mitschrift, zuPruefen, bedingungen, modus, logger, meta, art.methode);
+        fuehreAus(mitschrift);
     }
 
-    void pruefe(IErgebnis& ergebnis) const {
-        const bool vollstaendig = methode == TestfallAusgabe::Methode::checkAll;
-        const std::string_view ort =
-            vollstaendig ? "Validator_zorv_k7v_2017::checkAll()" : "Validator_zorv_k7v_2017::check()";
+    void fuehreAus(IErgebnis& ergebnis) const {
         try {
             CheckCommand command(regeln, modus, meta, logger);
-            if (vollstaendig) {
+            if (art.methode == TestfallAusgabe::Methode::checkAll) {
                 command.checkAll(daten, bedingungen, ergebnis);
             } else {
                 command.check(daten, zuPruefen, bedingungen, ergebnis);
             }
         } catch (const std::exception& fehler) {
-            if (logger && logger->isErrorEnabled())
-                logger->error(concat("Unerwarteter Fehler in ", ort, ": ", fehler.what()));
+            if (logger && logger->isErrorEnabled()) logger->error(concat(art.unerwarteterFehler, fehler.what()));
             throw;
         } catch (...) {
-            if (logger && logger->isErrorEnabled()) logger->error(concat("Unbekannte exception in ", ort, '.'));
+            if (logger && logger->isErrorEnabled()) logger->error(art.unbekannterFehler);
             throw;
         }
     }
@@ -68,15 +78,13 @@ R_zorv_k7v_2017& KTValidator_zorv_k7v_2017::initialisiere() const {
 
 void KTValidator_zorv_k7v_2017::checkAll(const IDaten& daten, const ApplikationsBedingungen& bedingungen,
                                          IErgebnis& ergebnis, const ValidierungsModus& modus, ILogger* logger) const {
-    Lauf{TestfallAusgabe::Methode::checkAll, initialisiere(), daten, {}, bedingungen, modus, logger}.fuehreAus(
-        ergebnis);
+    Lauf{vollstaendig, initialisiere(), daten, {}, bedingungen, modus, logger}.starte(ergebnis);
 }
 
 void KTValidator_zorv_k7v_2017::check(const IDaten& daten, const IdentifierMenge& zuPruefen,
                                       const ApplikationsBedingungen& bedingungen, IErgebnis& ergebnis,
                                       const ValidierungsModus& modus, ILogger* logger) const {
-    Lauf{TestfallAusgabe::Methode::check, initialisiere(), daten, zuPruefen, bedingungen, modus, logger}.fuehreAus(
-        ergebnis);
+    Lauf{teilweise, initialisiere(), daten, zuPruefen, bedingungen, modus, logger}.starte(ergebnis);
 }
 
 const IMetaDatenartVZApp& KTValidator_zorv_k7v_2017::getMetaDaten() const {
