@@ -9,21 +9,24 @@ namespace {
 enum class Escaping { content, attribute, everything };
 
 /// Empty for a character that stands for itself.
-constexpr std::string_view entityFor(char c, Escaping escaping) {
+constexpr std::string_view entityFor(char c, Escaping escaping, bool preserveWhitespace) {
     switch (c) {
         case '&': return "&amp;";
         case '<': return "&lt;";
         case '>': return "&gt;";
         case '"': return escaping == Escaping::content ? "" : "&quot;";
         case '\'': return escaping == Escaping::everything ? "&apos;" : "";
+        case '\t': return preserveWhitespace && escaping != Escaping::content ? "&#9;" : "";
+        case '\n': return preserveWhitespace && escaping != Escaping::content ? "&#10;" : "";
+        case '\r': return preserveWhitespace ? "&#13;" : "";
         default: return {};
     }
 }
 
-void appendEscaped(std::string& output, std::string_view text, Escaping escaping) {
+void appendEscaped(std::string& output, std::string_view text, Escaping escaping, bool preserveWhitespace = false) {
     std::size_t copied = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
-        const std::string_view entity = entityFor(text[i], escaping);
+        const std::string_view entity = entityFor(text[i], escaping, preserveWhitespace);
         if (entity.empty()) continue;
         append(output, text.substr(copied, i - copied), entity);
         copied = i + 1;
@@ -170,7 +173,7 @@ void XmlStreamWriter::writeAttribute(std::string_view name, std::string_view val
         throw XmlStreamWriterException("Kann Attribut nicht schreiben, weil kein aktuelles Element vorhanden ist");
     }
     write(' ', name, '=', '"');
-    appendEscaped(*output_, value, Escaping::attribute);
+    appendEscaped(*output_, value, Escaping::attribute, preserveWhitespace_);
     write('"');
 }
 
@@ -193,7 +196,7 @@ void XmlStreamWriter::writeDefaultNamespace(std::string_view uri) {
 
 void XmlStreamWriter::writeCharacters(std::string_view text) {
     closePendingTag();
-    appendEscaped(*output_, text, Escaping::content);
+    appendEscaped(*output_, text, Escaping::content, preserveWhitespace_);
     written_ = true;
 }
 

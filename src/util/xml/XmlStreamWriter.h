@@ -34,6 +34,10 @@ public:
     /// True for a fragment that goes into an element which declares the default namespace already.
     void setDefaultNamespaceDeclared(bool declared);
 
+    /// Writes as character references the white space that a parser would otherwise change: tabs and line ends in
+    /// attribute values, and CR in text. Off at first.
+    void setPreserveWhitespace(bool preserve) { preserveWhitespace_ = preserve; }
+
     /// The prefix that the ...Ns operations use for a namespace. Declares nothing: see writeNamespace().
     void setPrefix(std::string_view prefix, std::string_view uri);
 
@@ -62,7 +66,7 @@ public:
     void writeTextElementIfNotEmpty(std::string_view localName, std::string_view text);
     void writeTextElementNsIfNotEmpty(std::string_view uri, std::string_view localName, std::string_view text);
 
-    /// Escapes markup and the double quote in the value; tabs and line ends are written as they are.
+    /// Escapes markup and the double quote in the value. For tabs and line ends see setPreserveWhitespace().
     void writeAttribute(std::string_view name, std::string_view value);
     void writeAttributeNs(std::string_view uri, std::string_view localName, std::string_view value);
     void writeAttributePrefixed(std::string_view prefix, std::string_view uri, std::string_view localName,
@@ -98,6 +102,7 @@ private:
     bool defaultNamespaceDeclared_ = false;
     PendingTag pendingTag_ = PendingTag::none;
     bool indent_;
+    bool preserveWhitespace_ = false;
     bool written_ = false;
     bool lastWasElementEnd_ = false;
 };

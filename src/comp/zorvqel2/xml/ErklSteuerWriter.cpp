@@ -187,6 +187,8 @@ ReturnCode ErklSteuerWriter::write(IHostContext* hostContext, IProcessingRequest
 
     std::string xml;
     XmlStreamWriter writer(xml, "ISO-8859-15", true);
+    // A key in Base64, for one, may come in several lines, and must read back as it was.
+    writer.setPreserveWhitespace(true);
     writer.setDefaultNamespace(getSchemaNamespace(hostContext));
     writer.setDefaultNamespaceDeclared(true);
     writer.writeStartElement("Nutzdatenblock");

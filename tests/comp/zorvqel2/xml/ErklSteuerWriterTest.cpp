@@ -94,7 +94,7 @@ TEST_F(Writer, WritesWhatReadsBackAsTheSameBlock) {
                                                                           &D::setAbsOrt,
                                                                           &D::setCopyright,
                                                                           &D::setTeleNummer};
-    auto next = [n = 0]() mutable { return util::concat(" Größe <5 €> & \"'"_l9, ++n); };
+    auto next = [n = 0]() mutable { return util::concat(" Größe <5 €>\t&\r\n\"'"_l9, ++n); };
     for (const auto setter : setters) (*daten.*setter)(next());
     for (const int usb : {usbMinusZwei, ohneUsb, 1}) {
         for (const int zeile : {1, 2}) daten->addWert(QELIdentifier("/Erstes/Teil/101", {1, zeile}, usb), next());
