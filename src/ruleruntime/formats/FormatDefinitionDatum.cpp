@@ -76,8 +76,9 @@ Pruefergebnis FormatDefinitionDatum::pruefe(const FeldPruefKontext& kontext, con
 
     const std::optional<Tagesnummer> tag = liesDatum(datum);
     if (!tag) return meldeDatumFehler(kontext, anzeigeMuster, meldung::datumUngueltig, FehlerKey::datumFormatFalsch);
-    if (istZuFrueh(*tag))
+    if (istZuFrueh(*tag)) {
         return meldeDatumFehler(kontext, anzeigeMuster, meldung::datumVor1900, FehlerKey::datumFalsch);
+    }
     return Pruefergebnis::gueltig;
 }
 

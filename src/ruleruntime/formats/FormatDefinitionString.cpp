@@ -69,6 +69,7 @@ FormatDefinitionString::FormatDefinitionString(const StringFormat& satz)
 
 FormatDefinitionString::FormatDefinitionString(const EnumerationFormat& satz)
     : FormatDefinitionString(feldtypName::Enumeration, {.fehlertext = satz.fehlertext}) {
+    abgeschlossen_ = true;
     werte_.assign(satz.werte.begin(), satz.werte.end());
     oberflaechenwerte_.assign(satz.oberflaechenwerte.begin(), satz.oberflaechenwerte.end());
     kategorien_ = ordneKategorienZu(satz);
@@ -107,7 +108,7 @@ bool FormatDefinitionString::passtZumMuster(std::string_view wert) const {
 }
 
 bool FormatDefinitionString::istAufgezaehlt(std::string_view wert, const Darstellungsoptionen& optionen) const {
-    if (werte_.empty()) return true;
+    if (!abgeschlossen_) return true;
     const std::vector<std::string>& liste = zeigtOberflaechenwerte(optionen) ? oberflaechenwerte_ : werte_;
     return position(liste, wert) < liste.size();
 }

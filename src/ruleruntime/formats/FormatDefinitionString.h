@@ -52,6 +52,8 @@ private:
     std::string fehlertext_;
     bool zeilenumbruch_;
     bool noValueValidation_;
+    /// Only the listed values are valid.
+    bool abgeschlossen_ = false;
 
     /// Only a closed enumeration fills these. The first two pair up by position.
     std::vector<std::string> werte_;

@@ -1,7 +1,11 @@
 #include "ruleruntime/formats/FormatDefinitionVordefiniert.h"
 
+#include <stdexcept>
+
 #include "ruleruntime/formats/FehlerLookup.h"
 #include "ruleruntime/formats/FeldtypName.h"
+#include "ruleruntime/values/Texte.h"
+#include "util/Latin9.h"
 
 namespace tabrelrules_30_0 {
 
@@ -16,6 +20,10 @@ Pruefergebnis FormatDefinitionVordefiniert::pruefe(const FeldPruefKontext& konte
     if (!befund.pending) return befund.result;
     if (befund.code != FehlerId::gueltig) {
         const std::string_view key = typ_.getFehlerKey();
+        if (istNullOderLeer(key)) {
+            throw std::runtime_error(
+                ersetzeAlle("Der vordefinierte Feldtyp '%s' wird nicht unterstützt."_l9, "%s", typ_.getName()));
+        }
         return meldeFormatFehler(key, getFeldtypFehlertext(key, befund.code, kontext), kontext);
     }
     // Every other type fixes its length itself.

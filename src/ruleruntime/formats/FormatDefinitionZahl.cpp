@@ -161,8 +161,9 @@ const ZahlFehler* FormatDefinitionZahl::findeFehler(std::string_view wert, char 
     if (const ZahlFehler* fehler = pruefeVorzeichen(*zahl)) return fehler;
     if (const ZahlFehler* fehler = pruefeStellen(*zahl)) return fehler;
     if (!nullErlaubt_ && zahl->istNull()) return &fehlerart::null;
-    if (!fuehrendeNullen_ && zahl->vorkomma.size() > 1 && zahl->vorkomma.front() == '0')
+    if (!fuehrendeNullen_ && zahl->vorkomma.size() > 1 && zahl->vorkomma.front() == '0') {
         return &fehlerart::fuehrendeNullen;
+    }
     return pruefeGrenzen(wert);
 }
 

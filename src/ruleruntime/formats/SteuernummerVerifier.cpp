@@ -69,8 +69,9 @@ std::optional<std::int64_t> berechnePruefziffer(const Ziffern& d, const IPruefzi
 }
 
 bool passtZumNegativmuster(std::string_view wert, const std::string& muster) {
+    static zorv::util::RegexCache negativmuster;
     try {
-        return zorv::util::Regex(muster).matches(wert);
+        return negativmuster.get(muster).matches(wert);
     } catch (const zorv::util::RegexError&) {
         throw std::runtime_error(concat("Das Negativmuster \"", muster, "\" hat eine ungültige Syntax."_l9));
     }

@@ -54,8 +54,9 @@ std::string rechne(std::string_view wert, const Konvertierung& konvertierung, ch
                    const Zielformat& ziel) {
     const RationalNumber zahl(ersetzeZeichen(wert, quellTrenner, '.'));
     const auto schreibe = [wert](const RationalNumber& ergebnis, int stellen) {
-        if (ergebnis.runde(stellen).istUngueltig())
+        if (ergebnis.runde(stellen).istUngueltig()) {
             throw std::runtime_error(concat("Die Zahl '", wert, "' ist zu groß."_l9));
+        }
         return ergebnis.toString(stellen);
     };
     const auto gerundet = [&](Rundung rundung, int vorzeichen) {

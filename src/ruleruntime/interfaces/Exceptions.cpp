@@ -24,7 +24,7 @@ std::string TabrelRulesException::getMeldung() const {
 SchluesselNichtDefiniertException::SchluesselNichtDefiniertException(std::string_view schluessel,
                                                                      const IMetaEntity& entity)
     : std::runtime_error(
-          zorv::util::concat("Unbekannter Schluessel '", schluessel, "' beim Zugriff auf die Metadatenschnittstelle.")),
+          concat("Unbekannter Schluessel '", schluessel, "' beim Zugriff auf die Metadatenschnittstelle.")),
       schluessel_(schluessel),
       entity_(&entity) {}
 

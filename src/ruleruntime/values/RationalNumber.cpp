@@ -33,12 +33,6 @@ __int128 breiterGgT(__int128 a, __int128 b) {
     return a < 0 ? -a : a;
 }
 
-void pruefeKommastellen(int kommastellen, std::string_view methode) {
-    if (kommastellen >= 0) return;
-    throw std::runtime_error(concat("Fehlerhafter Aufruf: die Methode RationalNumber::", methode,
-                                    " darf nicht mit einem negativen Wert für 'kommastellen' aufgerufen werden."_l9));
-}
-
 }  // namespace
 
 RationalNumber::RationalNumber(int zaehler, int nenner) : zaehler_(zaehler), nenner_(nenner) {
@@ -165,7 +159,10 @@ std::int64_t RationalNumber::getGanzzahl() const {
 }
 
 RationalNumber RationalNumber::runde(int kommastellen, Rundung rundung) const {
-    pruefeKommastellen(kommastellen, "runde");
+    if (kommastellen < 0) {
+        throw std::runtime_error(std::string(
+            "Fehlerhafter Aufruf: die Methode RationalNumber::runde darf nicht mit einem negativen Wert für 'kommastellen' aufgerufen werden."_l9));
+    }
     RationalNumber ergebnis = *this;
     if (wertUngueltig_) return ergebnis;
     if (kommastellen > maxKommastellen) {
@@ -185,7 +182,10 @@ RationalNumber RationalNumber::runde(int kommastellen, Rundung rundung) const {
 }
 
 std::string RationalNumber::toString(int kommastellen, Rundung rundung) const {
-    pruefeKommastellen(kommastellen, "toString");
+    if (kommastellen < 0) {
+        throw std::runtime_error(std::string(
+            "Fehlerhafter Aufruf: die Methode RationalNumber::toString darf nicht mit einem negativen Wert für 'kommastellen' aufgerufen werden."_l9));
+    }
     const RationalNumber gerundet = runde(kommastellen, rundung);
     if (gerundet.wertUngueltig_) return std::string(ungueltigerWert);
 

@@ -1,6 +1,6 @@
 #include "ruleruntime/values/Tagesnummer.h"
 
-#include <ctime>
+#include "util/Clock.h"
 
 namespace tabrelrules_30_0 {
 namespace {
@@ -72,9 +72,7 @@ Tagesnummer endeDesMonats(Tagesnummer tagesnummer) {
 }
 
 Tagesnummer heute() {
-    const std::time_t jetzt = std::time(nullptr);
-    std::tm lokal{};
-    localtime_r(&jetzt, &lokal);
+    const std::tm lokal = zorv::util::getLocalTime().calendar;
     return erzeugeTagesnummer(lokal.tm_mday, lokal.tm_mon + 1, lokal.tm_year + 1900);
 }
 

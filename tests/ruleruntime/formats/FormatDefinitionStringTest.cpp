@@ -79,6 +79,10 @@ TEST(Enumeration, KnowsTheCategoriesOfEachValue) {
     EXPECT_THROW(erzeugeFormatDefinition(EnumerationFormat{"", values, {}, categories, labels}), std::out_of_range);
 }
 
+TEST(Enumeration, AClosedOneWithoutValuesTakesNothing) {
+    expectFindings(FormatCheck(EnumerationFormat{.fehlertext = "$Feld$"}), {{"1", "stringFalschesMuster", "$P$"}});
+}
+
 TEST(Enumeration, AnOpenOneTakesAnyShortLine) {
     FormatCheck check(OffeneEnumerationFormat{3, values});
     EXPECT_EQ(check.format->getFeldtyp(), Feldtyp::string);
@@ -88,5 +92,4 @@ TEST(Enumeration, AnOpenOneTakesAnyShortLine) {
 }
 
 }  // namespace
-
 }  // namespace tabrelrules_30_0
