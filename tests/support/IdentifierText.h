@@ -9,6 +9,7 @@
 
 #include "ruleruntime/engine/IndexMuster.h"
 #include "ruleruntime/meta/DatenImpl.h"
+#include "ruleruntime/meta/prefill/Einfuelldaten.h"
 #include "util/Concat.h"
 
 // Identifiers written as "name[1,2]", or as "name[7][1,2]" with the Usb number 7.
@@ -60,6 +61,12 @@ inline Texts entriesOf(const IDaten& daten) {
     for (const auto entry = daten.createIterator(); entry->istGueltig(); entry->weiter()) {
         entries.push_back(textOf(entry->getIdentifier()) + '=' + entry->getWert());
     }
+    return entries;
+}
+
+inline Texts entriesOf(const IdentifierMap& map) {
+    Texts entries;
+    for (const auto& [identifier, value] : map) entries.push_back(textOf(*identifier) + '=' + value);
     return entries;
 }
 

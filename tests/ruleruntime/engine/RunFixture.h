@@ -11,6 +11,7 @@
 #include "support/RecordingErgebnis.h"
 #include "support/RecordingLogger.h"
 #include "support/SampleForm.h"
+#include "support/Thrown.h"
 
 namespace tabrelrules_30_0 {
 
@@ -77,15 +78,5 @@ inline std::string shown(const QELRationalNumber& number) {
 inline constexpr Antwort yes = Antwort::erfuellt;
 inline constexpr Antwort forNow = Antwort::vorlaeufigErfuellt;
 inline constexpr Antwort no = Antwort::nichtErfuellt;
-
-/// The message of the exception that the action throws.
-inline std::string thrownBy(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const std::exception& error) {
-        return error.what();
-    }
-    return "nothing thrown";
-}
 
 }  // namespace tabrelrules_30_0

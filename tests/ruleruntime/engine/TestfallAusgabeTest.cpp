@@ -41,7 +41,7 @@ TEST_F(TestCaseOutput, HoldsTheFindingsOfARunThatThrew) {
         const TestfallAusgabe output(data, recorder, {}, conditions, mode, &logger, meta, Methode::checkAll);
         CheckCommand(rules, mode, meta, &logger).checkAll(data, conditions, recorder);
     };
-    EXPECT_EQ(thrownBy(runWithOutput), "Abbruch");
+    EXPECT_EQ(thrownBy<std::exception>(runWithOutput), "Abbruch");
     EXPECT_EQ(logger.lines.back(),
               head + R"(<Testfall aktiv="ja" nr="0" beschreibung="" methodName="checkAll">)"
                      R"(<Modus pruefungsart="gesamtPruefung" regelart="ALLE" aktuellesDatumFuerTest="05.03.2017"/>)"

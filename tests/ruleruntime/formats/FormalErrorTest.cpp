@@ -43,11 +43,11 @@ TEST(FormalError, HasATextForEveryKnownIdAndNoOther) {
         EXPECT_EQ(getFehlertext(0, prefilled), "");
         for (int id = 1; id <= 67; ++id)
             EXPECT_NE(getFehlertext(id, prefilled).find("'$<fieldName>$'"), std::string::npos) << id;
-        EXPECT_EQ(failureOf([=] { getFehlertext(68, prefilled); }), "Unbekannte fehlerId '68'\n");
+        EXPECT_EQ(thrownBy([=] { getFehlertext(68, prefilled); }), "Unbekannte fehlerId '68'\n");
     }
     const DefaultFehlerLookup lookup;
     EXPECT_EQ(lookup.getFeldtypFehlertext("ungueltigeIBAN", 0), "");
-    EXPECT_EQ(failureOf([&] { lookup.getFeldtypFehlertext("ungueltigeIBAN", 605); }),
+    EXPECT_EQ(thrownBy([&] { lookup.getFeldtypFehlertext("ungueltigeIBAN", 605); }),
               "Unbekannte Kombination aus errorKey 'ungueltigeIBAN' und fehlerId '605'\n");
 }
 

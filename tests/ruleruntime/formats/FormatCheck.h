@@ -14,6 +14,7 @@
 #include "ruleruntime/interfaces/ValidationLogger.h"
 #include "ruleruntime/values/Darstellungsoptionen.h"
 #include "support/RecordingErgebnis.h"
+#include "support/Thrown.h"
 #include "util/Latin9.h"
 
 namespace tabrelrules_30_0 {
@@ -24,17 +25,6 @@ inline DarstellungsInformation information(Settings settings) {
     DarstellungsInformation result;
     for (const auto& [key, value] : settings) result.setze(key, value);
     return result;
-}
-
-/// The text of the std::runtime_error that the call throws.
-template <typename Call>
-std::string failureOf(const Call& call) {
-    try {
-        call();
-    } catch (const std::runtime_error& error) {
-        return error.what();
-    }
-    return "nothing thrown";
 }
 
 /// Checks and converts values of a field whose path is "P", in a form with a decimal comma.

@@ -44,7 +44,7 @@ TEST_F(TaxNumber, AsksForTheMethodOfItsOfficeAndDistrict) {
 }
 
 TEST_F(TaxNumber, IsNeverAcceptedOnBrokenMasterData) {
-    const auto failure = [this] { return failureOf([this] { verify("7401012345678"); }); };
+    const auto failure = [this] { return thrownBy([this] { verify("7401012345678"); }); };
     SampleStammdaten::State& state = masterData.states[74];
     state.summands.pop_back();
     EXPECT_EQ(failure(),
@@ -83,7 +83,7 @@ TEST_F(TaxNumber, StaysAsItIsWhenItDoesNotConvert) {
 }
 
 TEST_F(TaxNumber, CannotBeConvertedWithoutStateOrMasterData) {
-    EXPECT_TRUE(failureOf([this] {
+    EXPECT_TRUE(thrownBy([this] {
                     verifier.convert("101", &masterData);
                 }).starts_with("Der übergebene String \"101\" muss neben"_l9));
     EXPECT_THROW(verifier.convert("101/123/45677@71", nullptr), std::runtime_error);

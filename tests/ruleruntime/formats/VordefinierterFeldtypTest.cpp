@@ -176,8 +176,8 @@ TEST(PredefinedType, ATaxNumberIsConvertedOnlyOnRequest) {
 
 TEST(PredefinedType, AnUnknownNameFailsWhenItIsUsed) {
     FormatCheck check = predefined("iban");
-    EXPECT_EQ(failureOf([&] { check("x"); }), "Ungültiger Vordefinierter Typ"_l9);
-    EXPECT_EQ(failureOf([] { VordefinierterFeldtyp("iban").getFehlerKey(); }), "FeldtypName nicht untersützt!"_l9);
+    EXPECT_EQ(thrownBy([&] { check("x"); }), "Ungültiger Vordefinierter Typ"_l9);
+    EXPECT_EQ(thrownBy([] { VordefinierterFeldtyp("iban").getFehlerKey(); }), "FeldtypName nicht untersützt!"_l9);
 }
 
 }  // namespace

@@ -64,17 +64,17 @@ TEST(ConversionKind, IsReadInAnyCaseAndWrittenInCapitals) {
     EXPECT_EQ(parseKonvertierungsart("Runden"), RUNDEN);
     EXPECT_EQ(parseKonvertierungsart("abrunden_und_vorzeichen_wechsel"), ABRUNDEN_UND_VORZEICHEN_WECHSEL);
     EXPECT_EQ(konvertierungsartToString(NONE), "NONE");
-    EXPECT_EQ(failureOf([] { parseKonvertierungsart(" NONE"); }),
+    EXPECT_EQ(thrownBy([] { parseKonvertierungsart(" NONE"); }),
               "Die Konvertierungsart ' NONE' wird nicht unterstützt."_l9);
-    EXPECT_EQ(failureOf([] { konvertierungsartToString(Konvertierungsart{12}); }), "Unbekannte KovnertierungsArt.");
+    EXPECT_EQ(thrownBy([] { konvertierungsartToString(Konvertierungsart{12}); }), "Unbekannte KovnertierungsArt.");
 }
 
 TEST(Transformation, RefusesAKindThatItsTypeLacksButTakesAnyConstant) {
     EXPECT_EQ(transform("1", Konvertierung("fest"), Field(cents), Field(text)), "fest");
-    EXPECT_EQ(failureOf([] { transform("", FOLGE_JAHR, range, range); }),
+    EXPECT_EQ(thrownBy([] { transform("", FOLGE_JAHR, range, range); }),
               "Die Konvertierungsart 'FOLGE_JAHR' wird für das Feld 'F' nicht unterstützt\n"_l9);
     EXPECT_THROW(transform("1", TRUNCATE, cents, text), std::runtime_error);
-    EXPECT_EQ(failureOf([] { getWertTransformation("zahl"); }), "Der Feldtyp 'zahl' wird nicht unterstützt."_l9);
+    EXPECT_EQ(thrownBy([] { getWertTransformation("zahl"); }), "Der Feldtyp 'zahl' wird nicht unterstützt."_l9);
 }
 
 TEST(Transformation, WritesANumberAsItsTargetDoes) {

@@ -10,7 +10,6 @@
 #include "ruleruntime/meta/Parameter.h"
 #include "ruleruntime/meta/prefill/GeskErgebnisImpl.h"
 #include "ruleruntime/meta/prefill/Zuordnungsregel.h"
-#include "util/Concat.h"
 #include "util/Latin9.h"
 
 namespace tabrelrules_30_0 {
@@ -18,15 +17,10 @@ namespace {
 
 constexpr std::string_view quellfelderFehlen =
     "Der erste zusätzlich zum Schlüssel übergebene Parameter muss die Quellfelder enthalten und darf nicht empty sein."_l9;
-constexpr std::string_view mapZeigerTyp = "std::map<PIIdentifier, std::string>*";
-
-std::string falscherTyp(std::string_view ordnungszahl, std::string_view typ) {
-    return zorv::util::concat("Der ", ordnungszahl, " zusätzlich zum Schlüssel übergebene Parameter muss vom Typ "_l9,
-                              typ, " sein.");
-}
 
 const IDaten& leseDaten(const MetaParameter& parameter) {
-    return parameterAlsObjekt<const IDaten>(parameter.front(), falscherTyp("erste", "IDaten*"));
+    return parameterAlsObjekt<const IDaten>(
+        parameter.front(), "Der erste zusätzlich zum Schlüssel übergebene Parameter muss vom Typ IDaten* sein."_l9);
 }
 
 void verlangeAlleBelegt(const MetaParameter& parameter) {
@@ -113,10 +107,14 @@ bool ZuordnungBenoetigteZielFelder(const IZuordnungsQuelle& quelle, const MetaPa
         !parameter[1].empty(),
         "Der zweite zusätzlich zum Schlüssel übergebene Parameter muss eine Instanz von IErgebnis enthalten und darf nicht null sein."_l9);
     const IDaten& daten = leseDaten(parameter);
-    GeskErgebnisImpl ergebnis(parameterAlsObjekt<IErgebnis>(parameter[1], falscherTyp("zweite", "IErgebnis*")));
-    GeskLoggerImpl logger(parameter.size() == 3
-                              ? parameterAlsZeiger<ILogger>(parameter[2], falscherTyp("dritte", "const ILogger*"))
-                              : nullptr);
+    GeskErgebnisImpl ergebnis(parameterAlsObjekt<IErgebnis>(
+        parameter[1], "Der zweite zusätzlich zum Schlüssel übergebene Parameter muss vom Typ IErgebnis* sein."_l9));
+    GeskLoggerImpl logger(
+        parameter.size() == 3
+            ? parameterAlsZeiger<ILogger>(
+                  parameter[2],
+                  "Der dritte zusätzlich zum Schlüssel übergebene Parameter muss vom Typ const ILogger* sein."_l9)
+            : nullptr);
 
     quelle.getValidator().checkAll(daten, {}, ergebnis, ValidierungsModus(), &logger);
     if (ergebnis.anzahlFehler(Kategorie::wertFehler) > 0) return true;
@@ -138,10 +136,15 @@ Einfuelldaten EinfuelldatenAusVorjahr(const IMetaDatenartVZApp& modell, const Me
     verlange(parameter.size() == 4, "Anzahl der zusätzlich zum Schlüssel übergebenen Parameter muss 4 sein"_l9);
     verlangeAlleBelegt(parameter);
     const IDaten& daten = leseDaten(parameter);
-    parameterAlsZeiger<const IdentifierMap>(parameter[1], falscherTyp("zweite", mapZeigerTyp));
-    const auto* stammdaten =
-        parameterAlsZeiger<const IDefdatenSteuernummer>(parameter[2], falscherTyp("dritte", "IDefdatenSteuernummer*"));
-    auto& abgelehnt = parameterAlsObjekt<IdentifierMap>(parameter[3], falscherTyp("vierte", mapZeigerTyp));
+    parameterAlsZeiger<const IdentifierMap>(
+        parameter[1],
+        "Der zweite zusätzlich zum Schlüssel übergebene Parameter muss vom Typ std::map<PIIdentifier, std::string>* sein."_l9);
+    const auto* stammdaten = parameterAlsZeiger<const IDefdatenSteuernummer>(
+        parameter[2],
+        "Der dritte zusätzlich zum Schlüssel übergebene Parameter muss vom Typ IDefdatenSteuernummer* sein."_l9);
+    auto& abgelehnt = parameterAlsObjekt<IdentifierMap>(
+        parameter[3],
+        "Der vierte zusätzlich zum Schlüssel übergebene Parameter muss vom Typ std::map<PIIdentifier, std::string>* sein."_l9);
     return uebernimm(daten, modell, abgelehnt, stammdaten);
 }
 
@@ -149,9 +152,12 @@ Einfuelldaten DatenuebernahmeInnerhalbVonVZ(const IMetaDatenartVZApp& modell, co
     verlange(parameter.size() == 3, "Anzahl der zusätzlich zum Schlüssel übergebenen Parameter muss 3 sein."_l9);
     verlangeAlleBelegt(parameter);
     const IDaten& daten = leseDaten(parameter);
-    const auto* stammdaten =
-        parameterAlsZeiger<const IDefdatenSteuernummer>(parameter[1], falscherTyp("zweite", "IDefdatenSteuernummer"));
-    auto& abgelehnt = parameterAlsObjekt<IdentifierMap>(parameter[2], falscherTyp("dritte", mapZeigerTyp));
+    const auto* stammdaten = parameterAlsZeiger<const IDefdatenSteuernummer>(
+        parameter[1],
+        "Der zweite zusätzlich zum Schlüssel übergebene Parameter muss vom Typ IDefdatenSteuernummer sein."_l9);
+    auto& abgelehnt = parameterAlsObjekt<IdentifierMap>(
+        parameter[2],
+        "Der dritte zusätzlich zum Schlüssel übergebene Parameter muss vom Typ std::map<PIIdentifier, std::string>* sein."_l9);
     return uebernimm(daten, modell, abgelehnt, stammdaten);
 }
 

@@ -80,9 +80,7 @@ TEST_F(Prefill, TakesOverWhatFitsAndKeepsTheRestBeyondTheData) {
 
     EXPECT_EQ(linesOf(answer),
               (Texts{"1: /U/StNr[2][1,1] -> /U/StNr[2][1,1]=7101012345677", "", "1: /Z/Euro[9,1] -> /Z/Euro[9,1]=12"}));
-    Texts rest;
-    for (const auto& [identifier, wert] : rejected) rest.push_back(textOf(*identifier) + '=' + wert);
-    EXPECT_EQ(rest, unfit);
+    EXPECT_EQ(entriesOf(rejected), unfit);
 }
 
 TEST_F(Prefill, SaysWhatIsWrongWithTheParameters) {
