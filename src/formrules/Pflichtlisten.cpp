@@ -48,8 +48,9 @@ void Pflichtlisten::erzeugeVordruckPflichtfelder() {
          "AbsName[1,1];AbsOrt[1,1];AbsStr[1,1];Erstelldatum[1,1];Erstellzeit[1,1];Zeitraum[1,1];ordNrArt[1,1];"
          "unterfallart[1,1];vorgang[1,1]"},
     };
-    for (const auto& [container, felder] : eintraege)
+    for (const auto& [container, felder] : eintraege) {
         fuegeVordruckPflichtfeldHinzu("0-0", container, leseFeldliste(felder));
+    }
 }
 
 }  // namespace zorv_k7v_2017

@@ -5,13 +5,20 @@
 #include "ruleruntime/engine/IndexBereich.h"
 
 namespace zorv_k7v_2017 {
+namespace {
 
 using namespace tabrelrules_30_0;
 
+/// Null for a range that is no person's sheets.
+const Person* personDes(Bereich bereich) {
+    if (bereich == Bereich::blaetterA) return &personA;
+    return bereich == Bereich::blaetterB ? &personB : nullptr;
+}
+
+}  // namespace
+
 void Regel::pruefe(MainValidatorController& controller, const Zahl& veranlagungsjahr) const {
-    const Person* const person = bereich == Bereich::blaetterA   ? &personA
-                                 : bereich == Bereich::blaetterB ? &personB
-                                                                 : nullptr;
+    const Person* const person = personDes(bereich);
     controller.setRegel(pfad, Regelart::fehler, person != nullptr);
 
     const int ersteUsb = bereich == Bereich::imVorsatz ? ohneUsb : 1;

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "ruleruntime/values/DatumsBereich.h"
+#include "support/Thrown.h"
+#include "util/Latin9.h"
 
 namespace tabrelrules_30_0 {
 namespace {
@@ -45,8 +47,12 @@ TEST(DateText, IsReadByItsPatternAndElseAs1970) {
 TEST(DateText, EachReaderRefusesADayThatDoesNotExistInItsOwnWay) {
     const DatumsString text("31.02.2017", "dd.MM.yyyy");
     EXPECT_THROW(parseDatum(text), KalenderFehler);
-    EXPECT_THROW(parseDatumStreng(text), std::runtime_error);
-    EXPECT_THROW(parseDatumStreng({"abc", "dd.MM.yyyy"}), std::runtime_error);
+    EXPECT_EQ(thrownBy([&] { parseDatumStreng(text); }),
+              "ParserFehler - Die einzelnen Werte fuer Tag, Monat und Jahr sind ungültig."_l9);
+    EXPECT_EQ(thrownBy([] {
+                  parseDatumStreng({"abc", "dd.MM.yyyy"});
+              }),
+              "ParserFehler - es konnte keine \"datumPartsList\" aufgebaut werden.");
     EXPECT_EQ(parseDatumMitJahr(text, 2017), keinDatum);
     EXPECT_EQ(parseDatumMitReferenz(text, DatumsGrenze::ENDE, 2017), keinDatum);
 }

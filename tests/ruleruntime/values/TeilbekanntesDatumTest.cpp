@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/Thrown.h"
+
 namespace tabrelrules_30_0 {
 namespace {
 
@@ -27,7 +29,8 @@ TEST(PartialDate, EachKindNamesWhatIsWrong) {
         EXPECT_EQ(id(TeilBekanntArt::monat), c.month) << c.value;
         EXPECT_EQ(id(TeilBekanntArt::jahr), c.year) << c.value;
     }
-    EXPECT_THROW(pruefeTeilbekanntheit(date("00.05.2016"), TeilBekanntArt{7}), std::runtime_error);
+    EXPECT_EQ(thrownBy([] { pruefeTeilbekanntheit(date("00.05.2016"), TeilBekanntArt{7}); }),
+              "Unbekannte Art der Teilbekanntheit: '7");
 }
 
 TEST(PartialDate, IsCompletedToTheFirstOrLastDayItCouldMean) {
