@@ -261,6 +261,7 @@ void CheckCommand::FormalePruefung::uebernehmeWerte() {
 
     for (const FeldInfo* feld : felder) {
         IndexTabelle<Feldwert> werte = std::move(gemerkt_[feld->position]);
+        pruefdaten_.reserviere(*feld, werte.schluessel().size());
         for (const std::size_t nummer : werte.schluessel().sortierteNummern()) {
             Indizes indizes(werte.schluessel()[nummer]);
             indizes[0] = pruefdaten_.getLfdNrZuordnung().intern(*feld, indizes[0], indizes.ab(1));

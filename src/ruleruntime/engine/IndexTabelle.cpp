@@ -1,33 +1,46 @@
 #include "ruleruntime/engine/IndexTabelle.h"
 
+#include <bit>
 #include <numeric>
 
 namespace tabrelrules_30_0 {
 namespace {
 
-constexpr std::size_t ersteGroesse = 4;
-
-std::size_t streue(IndexMenge::Schluessel schluessel) {
-    constexpr std::uint64_t goldenerSchnitt = 0x9E3779B97F4A7C15;
-    std::uint64_t wert = 0;
-    for (const int zahl : schluessel) {
-        wert = (wert + static_cast<std::uint32_t>(zahl)) * goldenerSchnitt;
-        wert ^= wert >> 32;
+/// The slots that a vector tries, one after the other, in a table whose size is a power of two.
+class Suchfolge {
+public:
+    Suchfolge(IndexMenge::Schluessel schluessel, std::size_t groesse) : maske_(groesse - 1) {
+        // Fibonacci hashing with the first number last, so that consecutive Usb numbers hardly ever collide.
+        constexpr std::uint64_t goldenerSchnitt = 0x9E3779B97F4A7C15;
+        std::uint64_t hash = 0;
+        for (auto zahl = schluessel.rbegin(); zahl != schluessel.rend(); ++zahl) {
+            hash = (hash + static_cast<std::uint32_t>(*zahl)) * goldenerSchnitt;
+        }
+        fach_ = hash >> (64 - std::countr_zero(groesse));
+        // A step of its own keeps numbers that were chosen to crowd one region from forming long runs.
+        schritt_ = (hash >> 16) | 1;
     }
-    return wert;
-}
+
+    std::size_t fach() const { return fach_; }
+    void weiter() { fach_ = (fach_ + schritt_) & maske_; }
+
+private:
+    std::size_t maske_;
+    std::size_t fach_;
+    std::size_t schritt_;
+};
 
 }  // namespace
 
 std::size_t IndexMenge::findeFach(Schluessel schluessel) const {
-    const std::size_t maske = faecher_.size() - 1;
-    for (std::size_t fach = streue(schluessel) & maske;; fach = (fach + 1) & maske) {
-        if (faecher_[fach] == 0) return fach;
-        const Schluessel belegt = (*this)[faecher_[fach] - 1];
+    Suchfolge folge(schluessel, faecher_.size());
+    for (; faecher_[folge.fach()] != 0; folge.weiter()) {
+        const Schluessel belegt = (*this)[faecher_[folge.fach()] - 1];
         // For vectors this short, the call of memcmp behind std::equal costs more than the comparison.
         const auto [links, rechts] = std::mismatch(belegt.begin(), belegt.end(), schluessel.begin(), schluessel.end());
-        if (links == belegt.end() && rechts == schluessel.end()) return fach;
+        if (links == belegt.end() && rechts == schluessel.end()) break;
     }
+    return folge.fach();
 }
 
 std::size_t IndexMenge::finde(Schluessel schluessel) const {
@@ -37,7 +50,7 @@ std::size_t IndexMenge::finde(Schluessel schluessel) const {
 }
 
 std::pair<std::size_t, bool> IndexMenge::fuegeEin(Schluessel schluessel) {
-    if (2 * size() >= faecher_.size()) wachse();
+    reserviere(size() + 1);
     std::uint32_t& inhalt = faecher_[findeFach(schluessel)];
     const bool neu = inhalt == 0;
     if (neu) {
@@ -48,8 +61,9 @@ std::pair<std::size_t, bool> IndexMenge::fuegeEin(Schluessel schluessel) {
     return {inhalt - 1, neu};
 }
 
-void IndexMenge::wachse() {
-    faecher_.assign(std::max(ersteGroesse, 2 * faecher_.size()), 0);
+void IndexMenge::reserviere(std::size_t anzahl) {
+    if (2 * anzahl <= faecher_.size()) return;
+    faecher_.assign(std::bit_ceil(2 * anzahl), 0);
     for (std::uint32_t nummer = 0; nummer < size(); ++nummer) faecher_[findeFach((*this)[nummer])] = nummer + 1;
 }
 

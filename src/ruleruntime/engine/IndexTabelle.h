@@ -31,16 +31,18 @@ public:
     /// The vector's number, and whether it is new.
     std::pair<std::size_t, bool> fuegeEin(Schluessel schluessel);
 
+    /// Makes room for so many vectors in all.
+    void reserviere(std::size_t anzahl);
+
     /// All numbers, ordered element by element by their vectors.
     std::vector<std::size_t> sortierteNummern() const;
 
 private:
     std::size_t findeFach(Schluessel schluessel) const;
-    void wachse();
 
     std::vector<int> zahlen_;             ///< the vectors, one after the other
     std::vector<std::uint32_t> enden_;    ///< where each of them ends
-    std::vector<std::uint32_t> faecher_;  ///< a vector's number plus 1, or 0; at most half full, linearly probed
+    std::vector<std::uint32_t> faecher_;  ///< a vector's number plus 1, or 0; at most half full
 };
 
 /// An IndexMenge with a value for each vector. Pointers to values are valid until the next insertion.
@@ -49,6 +51,11 @@ class IndexTabelle {
 public:
     const IndexMenge& schluessel() const { return schluessel_; }
     Wert& wert(std::size_t nummer) { return werte_[nummer]; }
+
+    void reserviere(std::size_t anzahl) {
+        schluessel_.reserviere(anzahl);
+        werte_.reserve(anzahl);
+    }
 
     /// Null when there is no entry.
     const Wert* finde(IndexMenge::Schluessel schluessel) const {

@@ -65,6 +65,10 @@ public:
 
     /// \name Loading
     /// @{
+    /// Makes room for so many values of the field.
+    void reserviere(const FeldInfo& feld, std::size_t anzahl) {
+        feldDaten(feld.eindeutigerName).werte.reserviere(anzahl);
+    }
     /// A second value for the same identifier is dropped. The indices begin with the internal Usb number.
     void speichereWert(const FeldInfo& feld, const Indizes& intern, Feldwert wert);
     /// After the last value: gives the only row of a container the first value of its empty enumeration key.
