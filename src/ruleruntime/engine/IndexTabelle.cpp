@@ -13,8 +13,8 @@ public:
         // Fibonacci hashing with the first number last, so that consecutive Usb numbers hardly ever collide.
         constexpr std::uint64_t goldenerSchnitt = 0x9E3779B97F4A7C15;
         std::uint64_t hash = 0;
-        for (auto zahl = schluessel.rbegin(); zahl != schluessel.rend(); ++zahl) {
-            hash = (hash + static_cast<std::uint32_t>(*zahl)) * goldenerSchnitt;
+        for (std::size_t i = schluessel.size(); i-- > 0;) {
+            hash = (hash + static_cast<std::uint32_t>(schluessel[i])) * goldenerSchnitt;
         }
         fach_ = hash >> (64 - std::countr_zero(groesse));
         // A step of its own keeps numbers that were chosen to crowd one region from forming long runs.
