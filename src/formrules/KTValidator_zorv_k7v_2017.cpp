@@ -14,24 +14,10 @@ namespace {
 
 using namespace tabrelrules_30_0;
 using zorv::util::concat;
-
-/// What differs between a full and a partial run.
-struct Laufart {
-    TestfallAusgabe::Methode methode;
-    std::string_view unerwarteterFehler;
-    std::string_view unbekannterFehler;
-};
-
-constexpr Laufart vollstaendig{TestfallAusgabe::Methode::checkAll,
-                               "Unerwarteter Fehler in Validator_zorv_k7v_2017::checkAll(): ",
-                               "Unbekannte exception in Validator_zorv_k7v_2017::checkAll()."};
-constexpr Laufart teilweise{TestfallAusgabe::Methode::check,
-                            "Unerwarteter Fehler in Validator_zorv_k7v_2017::check(): ",
-                            "Unbekannte exception in Validator_zorv_k7v_2017::check()."};
+using Methode = TestfallAusgabe::Methode;
 
 /// One call of checkAll or check.
 struct Lauf {
-    const Laufart& art;
     R_zorv_k7v_2017& regeln;
     const IDaten& daten;
     const IdentifierMenge& zuPruefen;
@@ -40,26 +26,36 @@ struct Lauf {
     ILogger* logger;
     const IMetaDataValidierung& meta = Meta_zorv_k7v_2017::getInstance().getValidierung();
 
-    void starte(IErgebnis& ergebnis) const {
-        if (!logger || !logger->isDebugEnabled()) return fuehreAus(ergebnis);
+    void starte(Methode methode, IErgebnis& ergebnis) const {
+        const auto fuehreAus = methode == Methode::checkAll ? &Lauf::fuehreCheckAllAus : &Lauf::fuehreCheckAus;
+        if (!logger || !logger->isDebugEnabled()) return (this->*fuehreAus)(ergebnis);
         ErgebnisWrapper mitschrift(ergebnis);
-        const TestfallAusgabe testfall(daten, mitschrift, zuPruefen, bedingungen, modus, logger, meta, art.methode);
-        fuehreAus(mitschrift);
+        const TestfallAusgabe testfall(daten, mitschrift, zuPruefen, bedingungen, modus, logger, meta, methode);
+        (this->*fuehreAus)(mitschrift);
     }
 
-    void fuehreAus(IErgebnis& ergebnis) const {
+    void fuehreCheckAllAus(IErgebnis& ergebnis) const {
+        mitFehlerprotokoll("Unerwarteter Fehler in Validator_zorv_k7v_2017::checkAll(): ",
+                           "Unbekannte exception in Validator_zorv_k7v_2017::checkAll().",
+                           [&](CheckCommand& command) { command.checkAll(daten, bedingungen, ergebnis); });
+    }
+
+    void fuehreCheckAus(IErgebnis& ergebnis) const {
+        mitFehlerprotokoll("Unerwarteter Fehler in Validator_zorv_k7v_2017::check(): ",
+                           "Unbekannte exception in Validator_zorv_k7v_2017::check().",
+                           [&](CheckCommand& command) { command.check(daten, zuPruefen, bedingungen, ergebnis); });
+    }
+
+    /// Hands a new command to `pruefe`. An exception is logged and passed on.
+    void mitFehlerprotokoll(std::string_view unerwartet, std::string_view unbekannt, const auto& pruefe) const {
         try {
             CheckCommand command(regeln, modus, meta, logger);
-            if (art.methode == TestfallAusgabe::Methode::checkAll) {
-                command.checkAll(daten, bedingungen, ergebnis);
-            } else {
-                command.check(daten, zuPruefen, bedingungen, ergebnis);
-            }
+            pruefe(command);
         } catch (const std::exception& fehler) {
-            if (logger && logger->isErrorEnabled()) logger->error(concat(art.unerwarteterFehler, fehler.what()));
+            if (logger && logger->isErrorEnabled()) logger->error(concat(unerwartet, fehler.what()));
             throw;
         } catch (...) {
-            if (logger && logger->isErrorEnabled()) logger->error(art.unbekannterFehler);
+            if (logger && logger->isErrorEnabled()) logger->error(unbekannt);
             throw;
         }
     }
@@ -78,13 +74,13 @@ R_zorv_k7v_2017& KTValidator_zorv_k7v_2017::initialisiere() const {
 
 void KTValidator_zorv_k7v_2017::checkAll(const IDaten& daten, const ApplikationsBedingungen& bedingungen,
                                          IErgebnis& ergebnis, const ValidierungsModus& modus, ILogger* logger) const {
-    Lauf{vollstaendig, initialisiere(), daten, {}, bedingungen, modus, logger}.starte(ergebnis);
+    Lauf{initialisiere(), daten, {}, bedingungen, modus, logger}.starte(Methode::checkAll, ergebnis);
 }
 
 void KTValidator_zorv_k7v_2017::check(const IDaten& daten, const IdentifierMenge& zuPruefen,
                                       const ApplikationsBedingungen& bedingungen, IErgebnis& ergebnis,
                                       const ValidierungsModus& modus, ILogger* logger) const {
-    Lauf{teilweise, initialisiere(), daten, zuPruefen, bedingungen, modus, logger}.starte(ergebnis);
+    Lauf{initialisiere(), daten, zuPruefen, bedingungen, modus, logger}.starte(Methode::check, ergebnis);
 }
 
 const IMetaDatenartVZApp& KTValidator_zorv_k7v_2017::getMetaDaten() const {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "ruleruntime/values/QELRationalNumber.h"
+#include "support/Thrown.h"
 #include "util/Latin9.h"
 
 namespace tabrelrules_30_0 {
@@ -69,12 +70,8 @@ TEST(RationalNumber, ComparesExactlyWhereProductsLeave64Bits) {
 TEST(RationalNumber, AnInvalidValueComparesFalseAndHasNoIntegerPart) {
     const RationalNumber wrong(1, 0);
     EXPECT_FALSE(wrong == wrong || wrong != 1 || wrong < 1 || wrong <= 1 || wrong > 1 || wrong >= 1);
-    try {
-        wrong.getGanzzahl();
-        FAIL();
-    } catch (const DivisionByZero& error) {
-        EXPECT_STREQ(error.what(), "In Class RationalNumber. [Zaehler=1, Nenner=0, Gekuerzt=1, WertUngueltig=1]");
-    }
+    EXPECT_EQ(thrownBy<DivisionByZero>([&] { wrong.getGanzzahl(); }),
+              "In Class RationalNumber. [Zaehler=1, Nenner=0, Gekuerzt=1, WertUngueltig=1]");
 }
 
 TEST(RationalNumber, RoundsInThreeModes) {
