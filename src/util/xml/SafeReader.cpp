@@ -1,5 +1,6 @@
 #include "util/xml/SafeReader.h"
 
+#include <algorithm>
 #include <array>
 #include <functional>
 
@@ -44,6 +45,10 @@ std::size_t byteOrderMarkLength(const xercesc::InputSource& source) {
         if (head.starts_with(mark)) return mark.size();
     }
     return 0;
+}
+
+bool isControlCharacter(char16_t unit) {
+    return unit < u' ' && unit != u'\t' && unit != u'\n' && unit != u'\r';
 }
 
 /// A reader keeps its scanner to itself, but its validator shows it to derived classes.
@@ -144,6 +149,9 @@ public:
         if (attributeCount > maxAttributesPerElement) {
             refuse(concat("an element has more than ", maxAttributesPerElement, " attributes"));
         }
+        if (isXml11()) {
+            for (XMLSize_t i = 0; i < attributeCount; ++i) refuseControlCharacters(attributes.elementAt(i)->getValue());
+        }
         if (!isEmpty) namespacesAtDepth_[++depth_] = namespaces_;
         namespaces_ = namespacesAtDepth_[depth_];
         SAX2XMLReaderImpl::startElement(element, uriId, prefix, attributes, attributeCount, isEmpty, isRoot);
@@ -155,7 +163,19 @@ public:
         SAX2XMLReaderImpl::endElement(element, uriId, isRoot, prefix);
     }
 
+    void docCharacters(const XMLCh* text, XMLSize_t length, bool isCData) override {
+        if (isXml11()) refuseControlCharacters({text, length});
+        SAX2XMLReaderImpl::docCharacters(text, length, isCData);
+    }
+
 private:
+    bool isXml11() const { return scanner_.getXMLVersion() == xercesc::XMLReader::XMLV1_1; }
+
+    /// XML 1.1 allows them as references. Our documents are XML 1.0, which has no way to write them.
+    void refuseControlCharacters(std::u16string_view text) {
+        if (std::ranges::any_of(text, isControlCharacter)) refuse("control characters are not allowed");
+    }
+
     /// With a DTD that it has not read, Xerces would drop a reference to an unknown entity without a word.
     void refuseUnknownEntities() { scanner_.setHasNoDTD(true); }
 

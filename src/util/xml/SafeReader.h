@@ -20,9 +20,9 @@ void ensureXmlPlatform();
 /// Offsets count from the first byte of the input, also behind a byte-order mark.
 ///
 /// It opens no file and no connection: an external DTD or a schema hint is accepted and not followed. An entity
-/// declaration, nesting beyond maxElementDepth, and namespaces or attributes in numbers that would stall
-/// the parser are fatal errors: they go to the error handler like a syntax error, and end the parse with a
-/// SAXParseException unless the handler throws something else.
+/// declaration, a control character that only XML 1.1 allows, nesting beyond maxElementDepth, and namespaces or
+/// attributes in numbers that would stall the parser are fatal errors: they go to the error handler like a syntax
+/// error, and end the parse with a SAXParseException unless the handler throws something else.
 ///
 /// Leave the features for validation and loading alone, and never set the DTD, declaration or lexical handler to
 /// null: Xerces then stops reporting declarations. No declaration is passed on to a handler.

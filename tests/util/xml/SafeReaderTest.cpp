@@ -77,6 +77,19 @@ TEST(SafeReader, ReadsADoctypeButDropsNoUnknownEntity) {
     EXPECT_EQ(outcomeOf("<!DOCTYPE a [%p;]><a x='1&e;2'/>"), "entity 'e' not found");
 }
 
+TEST(SafeReader, ReadsXml11ButNoCharacterThatXml10CannotHold) {
+    constexpr const char* refused = "control characters are not allowed";
+    const std::pair<const char*, const char*> cases[] = {
+        {"<a x='&#9;'>&#9;&#10;&#13;&#x7F;</a>", "\t\n\r\x7F"},
+        {"<a>t&#1;</a>", refused},
+        {"<a x='1' y='&#x1F;'/>", refused},
+        {"<!DOCTYPE a [<!ATTLIST a x CDATA '&#1;'>]><a/>", refused},
+    };
+    for (const auto& [document, outcome] : cases) {
+        EXPECT_EQ(outcomeOf(concat("<?xml version='1.1'?>", document)), outcome) << document;
+    }
+}
+
 TEST(SafeReader, LimitsWhatWouldStallTheParser) {
     const auto nested = [](int depth, std::string_view core) {
         return concat(repeat(depth, "<a>"), core, repeat(depth, "</a>"));

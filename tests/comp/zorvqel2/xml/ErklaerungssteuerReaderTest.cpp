@@ -260,6 +260,7 @@ TEST_F(Reader, RefusesWhatIsNoSafeXmlInItsCharacterSetAndSaysWhere) {
         {"<?xml version='1.0' encoding='unknown'?><a/>", parser},
         {"<!DOCTYPE a [<!ENTITY e 'x'>]><a/>", parser},
         {deep, parser},
+        {"<?xml version='1.1'?>" + inHeader("<NutzdatenTicket>&#1;</NutzdatenTicket>"), parser},
         {"<a>&#x394;</a>", transcoding},
         {"<?xml version='1.0'?><\xCE\x94/>", transcoding},
         {"<Nutzdatenblock a='&#xA4;'/>", transcoding},
