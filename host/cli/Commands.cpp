@@ -1,0 +1,110 @@
+#include "cli/Commands.h"
+
+#include <functional>
+#include <optional>
+#include <stdexcept>
+#include <system_error>
+
+#include "cli/Report.h"
+#include "files/ReadFile.h"
+#include "files/ReplaceFile.h"
+#include "lib/DataFiles.h"
+#include "lib/Session.h"
+#include "util/Concat.h"
+
+namespace zorv::host {
+namespace {
+
+ExitStatus conclude(ReturnCode code, Terminal& terminal) {
+    terminal.say(util::concat("code ", static_cast<int>(code), ": ", describeCode(code)));
+    if (isAccepted(code)) return ExitStatus::accepted;
+    return code == ReturnCode::plausibilityErrors ? ExitStatus::plausibilityErrors : ExitStatus::failure;
+}
+
+/// One declaration file and the service that works on it.
+class Job {
+public:
+    Job(const Options& options, const Plugin& plugin, Terminal& terminal)
+        : options_(options),
+          terminal_(terminal),
+          masterData_(readMasterData(options.masterDataFile)),
+          messages_(readMessageTexts(options.messagesFile)),
+          request_(readFile(options.argument), options.parameters),
+          session_(plugin, masterData_, messages_, hostContext()) {}
+
+    ReturnCode check() {
+        const ReturnCode verdict = session_.check(request_);
+        try {
+            if (!request_.response.empty()) reportResult(verdict);
+            if (!isAccepted(verdict)) return verdict;
+            const ReturnCode written = writeAccepted();
+            return written == ReturnCode::ok ? verdict : written;
+        } catch (const std::system_error& error) {
+            terminal_.say(error.what());
+            return ReturnCode::failed;
+        }
+    }
+
+private:
+    HostContext hostContext() const {
+        HostContext context;
+        context.settings = options_.settings;
+        context.onProgress = std::bind_front(&Terminal::showProgress, &terminal_);
+        return context;
+    }
+
+    void reportResult(ReturnCode verdict) {
+        terminal_.clearProgress();
+        if (options_.resultFile == standardOutput) {
+            writeOutput(request_.response);
+            return;
+        }
+        writeOutput(describeFindings(readFindings(request_.response), verdict, options_.settings));
+        if (!options_.resultFile.empty()) replaceFile(options_.resultFile, request_.response);
+    }
+
+    /// The files that only an accepted declaration gets.
+    ReturnCode writeAccepted() {
+        if (!options_.ndsFile.empty()) {
+            if (const ReturnCode code = session_.writeNds(request_); code != ReturnCode::ok) return code;
+            replaceFile(options_.ndsFile, request_.nds);
+        }
+        return ReturnCode::ok;
+    }
+
+    const Options& options_;
+    Terminal& terminal_;
+    MasterData masterData_;
+    MessageTexts messages_;
+    Request request_;
+    Session session_;
+};
+
+void writeSchema(const Plugin& plugin, std::string_view name) {
+    // Schemas name each other, and the plug-in its outermost one, as relative locations.
+    if (name.starts_with("./")) name.remove_prefix(2);
+    const std::optional<std::string> schema = inflateSchema(*plugin.schemaResolver(), name);
+    if (!schema) throw std::runtime_error(util::concat("the plug-in has no schema named ", name));
+    writeOutput(*schema);
+}
+
+ReturnCode writeSelectList(const Plugin& plugin, std::string_view field) {
+    std::string document;
+    const ReturnCode code = plugin.selectList()->getSelectList(field, document);
+    writeOutput(document);
+    return code;
+}
+
+}  // namespace
+
+ExitStatus runCommand(const Options& options, const Plugin& plugin, Terminal& terminal) {
+    switch (options.command) {
+        case Command::check: return conclude(Job(options, plugin, terminal).check(), terminal);
+        case Command::selectList: return conclude(writeSelectList(plugin, options.argument), terminal);
+        case Command::info: writeOutput(describePlugin(plugin)); break;
+        case Command::schema: writeSchema(plugin, options.argument); break;
+    }
+    return ExitStatus::accepted;
+}
+
+}  // namespace zorv::host

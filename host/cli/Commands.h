@@ -1,0 +1,13 @@
+#pragma once
+
+#include "cli/CommandLine.h"
+#include "cli/Terminal.h"
+#include "lib/Plugin.h"
+
+namespace zorv::host {
+
+/// Runs the subcommand and, where the plug-in answers with a code, says that last.
+/// An unusable input file, and whatever the plug-in throws, leaves as an exception.
+ExitStatus runCommand(const Options& options, const Plugin& plugin, Terminal& terminal);
+
+}  // namespace zorv::host

@@ -1,0 +1,94 @@
+#include "cli/Terminal.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdint>
+#include <cstdio>
+#include <system_error>
+
+#include <unistd.h>
+
+#include "lib/Utf8.h"
+#include "util/Concat.h"
+#include "util/Strings.h"
+
+namespace zorv::host {
+namespace {
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+constexpr std::string_view eraseLine = "\r\033[K";
+
+bool write(std::FILE* stream, std::string_view bytes) {
+    return (bytes.empty() || std::fwrite(bytes.data(), bytes.size(), 1, stream) == 1) && std::fflush(stream) == 0;
+}
+
+bool isControl(unsigned char byte) {
+    return (byte < 0x20 && byte != '\t') || (byte >= 0x7F && byte < 0xA0);
+}
+
+std::string_view nameOf(LogLevel level) {
+    switch (level) {
+        case LogLevel::trace: return "trace";
+        case LogLevel::debug: return "debug";
+        case LogLevel::info: return "info";
+        case LogLevel::warn: return "warning";
+        case LogLevel::error: break;
+    }
+    return "error";
+}
+
+std::string_view nameOf(ProgressPhase phase) {
+    switch (phase) {
+        case ProgressPhase::reading: return "reading";
+        case ProgressPhase::writing: return "writing";
+        case ProgressPhase::processing: break;
+    }
+    return "checking";
+}
+
+}  // namespace
+
+std::string displayText(std::string_view latin9) {
+    std::string text(latin9);
+    std::ranges::replace_if(text, isControl, ' ');
+    return toUtf8(text);
+}
+
+void writeOutput(std::string_view bytes) {
+    if (!write(stdout, bytes)) throw std::system_error(errno, std::generic_category(), "standard output");
+}
+
+Terminal::Terminal() : interactive_(isatty(STDERR_FILENO) == 1), nextProgress_(Clock::now() + 300ms) {}
+
+void Terminal::log(LogLevel level, std::string_view text) {
+    // Each line gets the prefix, so that no text of a declaration can pass for the program's verdict.
+    const std::string lines = util::replaceAll(util::trimRight(text, "\r\n"), "\r\n", "\n");
+    for (const std::string& line : util::split(lines, "\n")) writeLine(nameOf(level), line);
+}
+
+void Terminal::say(std::string_view text) {
+    writeLine("zorvhost", text);
+}
+
+void Terminal::writeLine(std::string_view prefix, std::string_view text) {
+    clearProgress();
+    // A text that holds a path is in the system's UTF-8, which German in ISO-8859-15 never is.
+    write(stderr, util::concat(prefix, ": ", displayText(fromUtf8(text).value_or(std::string(text))), '\n'));
+}
+
+void Terminal::showProgress(ProgressPhase phase, unsigned done, unsigned total) {
+    // Once the line is up, the start of a phase always shows: it may be that phase's only report for a long time.
+    if (!interactive_ || total == 0 || (Clock::now() < nextProgress_ && !(progressShown_ && done == 0))) return;
+    write(stderr, util::concat(eraseLine, nameOf(phase), ' ', std::uint64_t{done} * 100 / total, '%'));
+    progressShown_ = true;
+    nextProgress_ = Clock::now() + 100ms;
+}
+
+void Terminal::clearProgress() {
+    if (progressShown_) write(stderr, eraseLine);
+    progressShown_ = false;
+}
+
+}  // namespace zorv::host

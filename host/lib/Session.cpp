@@ -1,0 +1,16 @@
+#include "lib/Session.h"
+
+#include <utility>
+
+namespace zorv::host {
+
+Session::Session(const Plugin& plugin, const IHostStammdaten& stammdaten, const IHostTextkatalog& textkatalog,
+                 HostContext context)
+    : stammdaten_(stammdaten), textkatalog_(textkatalog), service_(plugin.dataProcessing(std::move(context))) {}
+
+ReturnCode Session::check(Request& request) {
+    const ReturnCode code = readEds(request);
+    return code == ReturnCode::ok ? process(request) : code;
+}
+
+}  // namespace zorv::host
