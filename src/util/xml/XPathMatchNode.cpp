@@ -18,7 +18,8 @@ bool XPathMatchNode::offerToChildren(const XmlNode& node) {
 }
 
 bool XPathMatchNode::isSatisfied() const {
-    return steps_.empty() ? std::ranges::all_of(children_, &XPathMatchNode::isSatisfied) : isFull();
+    if (steps_.empty()) return std::ranges::all_of(children_, &XPathMatchNode::isSatisfied);
+    return isFull() && !hasUnlimitedRequest();
 }
 
 std::vector<XmlResultRecord> XPathMatchNode::takeResults() {
@@ -42,6 +43,10 @@ bool XPathMatchNode::offer(const XmlNode& node) {
 
 bool XPathMatchNode::isFull() const {
     return !steps_.empty() && maxValues_ >= 0 && std::ssize(record_.values) >= maxValues_;
+}
+
+bool XPathMatchNode::hasUnlimitedRequest() const {
+    return maxValues_ < 0 || std::ranges::any_of(children_, &XPathMatchNode::hasUnlimitedRequest);
 }
 
 bool XPathMatchNode::childrenHaveMatched() const {

@@ -28,7 +28,7 @@ public:
     /// Records the node for every request below this one that wants it. Returns whether any did.
     bool offerToChildren(const XmlNode& node);
 
-    /// Whether reading on could add nothing.
+    /// Whether every request has all the values it wants. One without a limit never has.
     bool isSatisfied() const;
 
     /// Hands over the children's records, also those of an unfinished group; none when nothing matched.
@@ -37,6 +37,7 @@ public:
 private:
     bool offer(const XmlNode& node);
     bool isFull() const;
+    bool hasUnlimitedRequest() const;
     bool childrenHaveMatched() const;
     std::vector<XmlResultRecord> takeChildRecords();
 

@@ -89,6 +89,7 @@ TEST(XmlReader, KeepsWhatItFoundBeforeADocumentBreaksOff) {
 
     EXPECT_EQ(readXmlValue("<a><b>x</b><broken", "a/b"), "x");
     EXPECT_FALSE(readXml("<a><b>x</b><broken", XPathNode::rootOf({"a/b", 1})).hasError());
+    EXPECT_TRUE(readXml("<a><g/><broken", groupRequest(1)).hasError()) << "the group's children have no limit";
     for (const char* document : {"", "<a><broken", "<!DOCTYPE a [<!ENTITY e 'x'>]><a><b>&e;</b></a>"}) {
         EXPECT_THROW(readXmlValue(document, "a/b"), std::runtime_error) << document;
     }
