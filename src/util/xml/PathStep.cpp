@@ -48,6 +48,7 @@ std::vector<PathStep> parsePath(std::string_view path) {
     std::vector<std::string> pieces = split(path.substr(path.starts_with('/') ? 1 : 0), "/");
     if (pieces.back().empty()) pieces.pop_back();
     std::vector<PathStep> steps;
+    steps.reserve(pieces.size());
     for (const std::string& piece : pieces) steps.push_back(parseStep(piece));
     return steps;
 }

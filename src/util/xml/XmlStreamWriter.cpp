@@ -1,32 +1,40 @@
 #include "util/xml/XmlStreamWriter.h"
 
+#include <array>
+#include <utility>
+
 #include "util/Concat.h"
 #include "util/Strings.h"
 
 namespace zorv::util::xml {
 namespace {
 
-enum class Escaping { content, attribute, everything };
+/// For each byte, what is written in its place; empty for one that stands for itself.
+using EntityMap = std::array<std::string_view, 256>;
 
-/// Empty for a character that stands for itself.
-constexpr std::string_view entityFor(char c, Escaping escaping, bool preserveWhitespace) {
-    switch (c) {
-        case '&': return "&amp;";
-        case '<': return "&lt;";
-        case '>': return "&gt;";
-        case '"': return escaping == Escaping::content ? "" : "&quot;";
-        case '\'': return escaping == Escaping::everything ? "&apos;" : "";
-        case '\t': return preserveWhitespace && escaping != Escaping::content ? "&#9;" : "";
-        case '\n': return preserveWhitespace && escaping != Escaping::content ? "&#10;" : "";
-        case '\r': return preserveWhitespace ? "&#13;" : "";
-        default: return {};
+/// The map that replaces the given characters and no others.
+constexpr EntityMap createXmlEntityMap(std::string_view characters) {
+    constexpr std::pair<char, std::string_view> entities[] = {
+        {'&', "&amp;"}, {'"', "&quot;"}, {'\'', "&apos;"}, {'<', "&lt;"},
+        {'>', "&gt;"},  {'\t', "&#9;"},  {'\n', "&#10;"},  {'\r', "&#13;"},
+    };
+    EntityMap map{};
+    for (const auto& [character, entity] : entities) {
+        if (characters.find(character) != std::string_view::npos) map[static_cast<unsigned char>(character)] = entity;
     }
+    return map;
 }
 
-void appendEscaped(std::string& output, std::string_view text, Escaping escaping, bool preserveWhitespace = false) {
+constexpr EntityMap predefinedEntities = createXmlEntityMap("&\"'<>");
+constexpr EntityMap inText = createXmlEntityMap("&<>");
+constexpr EntityMap inAttribute = createXmlEntityMap("&<>\"");
+constexpr EntityMap inPreservedText = createXmlEntityMap("&<>\r");
+constexpr EntityMap inPreservedAttribute = createXmlEntityMap("&<>\"\t\n\r");
+
+void appendEscaped(std::string& output, std::string_view text, const EntityMap& entities) {
     std::size_t copied = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
-        const std::string_view entity = entityFor(text[i], escaping, preserveWhitespace);
+        const std::string_view entity = entities[static_cast<unsigned char>(text[i])];
         if (entity.empty()) continue;
         append(output, text.substr(copied, i - copied), entity);
         copied = i + 1;
@@ -38,7 +46,7 @@ void appendEscaped(std::string& output, std::string_view text, Escaping escaping
 
 std::string escapeXml(std::string_view text) {
     std::string escaped;
-    appendEscaped(escaped, text, Escaping::everything);
+    appendEscaped(escaped, text, predefinedEntities);
     return escaped;
 }
 
@@ -137,7 +145,7 @@ void XmlStreamWriter::writeEndElement() {
     const std::string name = std::move(openElements_.back());
     openElements_.pop_back();
     if (lastWasElementEnd_) breakLine();
-    write('<', '/', name, '>');
+    write("</", name, '>');
     lastWasElementEnd_ = true;
 }
 
@@ -172,8 +180,8 @@ void XmlStreamWriter::writeAttribute(std::string_view name, std::string_view val
     if (pendingTag_ == PendingTag::none) {
         throw XmlStreamWriterException("Kann Attribut nicht schreiben, weil kein aktuelles Element vorhanden ist");
     }
-    write(' ', name, '=', '"');
-    appendEscaped(*output_, value, Escaping::attribute, preserveWhitespace_);
+    write(' ', name, "=\"");
+    appendEscaped(*output_, value, preserveWhitespace_ ? inPreservedAttribute : inAttribute);
     write('"');
 }
 
@@ -196,7 +204,7 @@ void XmlStreamWriter::writeDefaultNamespace(std::string_view uri) {
 
 void XmlStreamWriter::writeCharacters(std::string_view text) {
     closePendingTag();
-    appendEscaped(*output_, text, Escaping::content, preserveWhitespace_);
+    appendEscaped(*output_, text, preserveWhitespace_ ? inPreservedText : inText);
     written_ = true;
 }
 
@@ -231,7 +239,7 @@ void XmlStreamWriter::closePendingTag() {
 
 void XmlStreamWriter::breakLine() {
     if (!indent_ || !written_) return;
-    write('\r', '\n');
+    write("\r\n");
     output_->append(openElements_.size(), '\t');
 }
 
