@@ -74,6 +74,7 @@ struct FileSystemObject final : IFileSystemObject {
 struct ProgressCallback final : IProgressCallback {
     void progress(ProgressPhase phase, unsigned done, unsigned total) override {
         current->progress.push_back({static_cast<unsigned>(phase), done, total});
+        if (current->onProgress) current->onProgress();
     }
 };
 

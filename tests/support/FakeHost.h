@@ -36,6 +36,8 @@ public:
 
     /// Each report as phase, done and total.
     std::vector<std::array<unsigned, 3>> progress;
+    /// Called after each report, if set.
+    std::function<void()> onProgress;
 
     /// The decoded key that the checker accepts; it answers failed for any other.
     std::string validKey;

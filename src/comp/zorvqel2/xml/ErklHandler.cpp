@@ -134,13 +134,11 @@ bool ErklHandler::startHeaderElement(const Attributes& attributes) {
     const Place header = checkElement(Element::NutzdatenHeader, 1);
     if (header == Place::outside) return false;
     if (header == Place::opens) {
-        readAttributesOf("Nutzdatenheader", attributes,
-                         {{.attribut = Attribut::version, .setter = &QELErklDaten::setNutzdatenHeaderVersion}});
+        readHeaderAttributes(attributes);
     } else if (startElement_ == Element::NutzdatenTicket) {
         checkNoAttributes(attributes);
     } else if (startElement_ == Element::Empfaenger) {
-        readAttributesOf(startName_, attributes,
-                         {{.attribut = Attribut::id, .setter = &QELErklDaten::setEmpfaengerId}});
+        readEmpfaengerAttributes(attributes);
     } else if (startElement_ != Element::SigUser) {
         startOtherHeaderChild(attributes);
     }
@@ -179,8 +177,7 @@ bool ErklHandler::startErklaerungElement(const Attributes& attributes) {
     if (place == Place::outside) {
         warn("Unbekanntes Element : ", startName_, " wird ignoriert");
     } else if (place == Place::opens) {
-        readAttributesOf(startName_, attributes,
-                         {{.attribut = Attribut::version, .setter = &QELErklDaten::setVersion}});
+        readErklaerungAttributes(attributes);
     } else if (!startVorsatzElement(attributes) && !startInhaltElement(attributes)) {
         warnUnknownElement(" in Jahressteuer wird ignoriert");
     }
@@ -191,16 +188,12 @@ bool ErklHandler::startVorsatzElement(const Attributes& attributes) {
     const Place vorsatz = checkElement(Element::Vorsatz, 1);
     if (vorsatz == Place::outside) return false;
     if (vorsatz == Place::opens) {
-        readAttributesOf(startName_, attributes,
-                         {{.attribut = Attribut::unterfallart, .setter = &QELErklDaten::setUnterfallart},
-                          {.attribut = Attribut::ordNrArt, .setter = &QELErklDaten::setOrdNrArt},
-                          {.attribut = Attribut::vorgang, .setter = &QELErklDaten::setVorgang}});
+        readVorsatzAttributes(attributes);
         return true;
     }
     const Place place = checkElement(Element::Rueckuebermittlung, 1);
     if (place == Place::opens) {
-        readAttributesOf(startName_, attributes,
-                         {{.attribut = Attribut::bescheid, .setter = &QELErklDaten::setBescheid}});
+        readRueckuebermittlungAttributes(attributes);
     } else if (findValueElement(Element::Vorsatz, startElement_) ||
                (place == Place::within && findValueElement(Element::Rueckuebermittlung, startElement_))) {
         checkNoAttributes(attributes);
@@ -211,11 +204,36 @@ bool ErklHandler::startVorsatzElement(const Attributes& attributes) {
     return true;
 }
 
+void ErklHandler::readHeaderAttributes(const Attributes& attributes) {
+    readAttributesOf("Nutzdatenheader", attributes,
+                     {{.attribut = Attribut::version, .setter = &QELErklDaten::setNutzdatenHeaderVersion}});
+}
+
+void ErklHandler::readEmpfaengerAttributes(const Attributes& attributes) {
+    readAttributesOf(startName_, attributes, {{.attribut = Attribut::id, .setter = &QELErklDaten::setEmpfaengerId}});
+}
+
+void ErklHandler::readErklaerungAttributes(const Attributes& attributes) {
+    readAttributesOf(startName_, attributes, {{.attribut = Attribut::version, .setter = &QELErklDaten::setVersion}});
+}
+
+void ErklHandler::readVorsatzAttributes(const Attributes& attributes) {
+    readAttributesOf(startName_, attributes,
+                     {{.attribut = Attribut::unterfallart, .setter = &QELErklDaten::setUnterfallart},
+                      {.attribut = Attribut::ordNrArt, .setter = &QELErklDaten::setOrdNrArt},
+                      {.attribut = Attribut::vorgang, .setter = &QELErklDaten::setVorgang}});
+}
+
+void ErklHandler::readRueckuebermittlungAttributes(const Attributes& attributes) {
+    readAttributesOf(startName_, attributes, {{.attribut = Attribut::bescheid, .setter = &QELErklDaten::setBescheid}});
+}
+
 ErklHandler::Place ErklHandler::checkElement(Element element, std::size_t maximum) {
     ElementZustand& state = zustand(element);
     if (startElement_ != element) return state.inside ? Place::within : Place::outside;
-    if (state.inside)
+    if (state.inside) {
         fail(ReturnCode::xmlUnreadable, util::concat("Element ", startName_, " darf nicht verschachtelt werden"));
+    }
     state.inside = true;
     if (++state.count > maximum) fail(ReturnCode::xmlUnreadable, zuViele(element));
     return Place::opens;
@@ -224,10 +242,14 @@ ErklHandler::Place ErklHandler::checkElement(Element element, std::size_t maximu
 void ErklHandler::endValueElement(Element element) {
     const auto inside = [this](Element parent) { return zustand(parent).inside; };
     if (inside(Element::NutzdatenHeader)) {
-        storeValue(inside(Element::Hersteller) ? Element::Hersteller : Element::NutzdatenHeader, element, textPuffer_);
+        if (inside(Element::Hersteller)) {
+            endHerstellerChild(element, textPuffer_);
+        } else {
+            endHeaderChild(element, textPuffer_);
+        }
     } else if (inside(Element::Nutzdaten) && inside(Element::Jahressteuererklaerung) && inside(Element::Vorsatz)) {
         if (inside(Element::Rueckuebermittlung)) {
-            storeValue(Element::Rueckuebermittlung, element, textPuffer_);
+            endRueckuebermittlungChild(element, textPuffer_);
         } else {
             endVorsatzChild(element, textPuffer_);
         }
@@ -236,6 +258,18 @@ void ErklHandler::endValueElement(Element element) {
 
 void ErklHandler::endVorsatzChild(Element element, std::string_view text) {
     storeValue(Element::Vorsatz, element, text);
+}
+
+void ErklHandler::endRueckuebermittlungChild(Element element, std::string_view text) {
+    storeValue(Element::Rueckuebermittlung, element, text);
+}
+
+void ErklHandler::endHeaderChild(Element element, std::string_view text) {
+    storeValue(Element::NutzdatenHeader, element, text);
+}
+
+void ErklHandler::endHerstellerChild(Element element, std::string_view text) {
+    storeValue(Element::Hersteller, element, text);
 }
 
 void ErklHandler::storeValue(Element parent, Element element, std::string_view text) {

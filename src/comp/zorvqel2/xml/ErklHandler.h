@@ -139,8 +139,16 @@ private:
     void startOtherHeaderChild(const Attributes& attributes);
     bool startNutzdatenElement(const Attributes& attributes);
     bool startErklaerungElement(const Attributes& attributes);
+    void readEmpfaengerAttributes(const Attributes& attributes);
     void endValueElement(Element element);
+    void endRueckuebermittlungChild(Element element, std::string_view text);
+    void endHeaderChild(Element element, std::string_view text);
+    void endHerstellerChild(Element element, std::string_view text);
     void storeValue(Element parent, Element element, std::string_view text);
+    void readRueckuebermittlungAttributes(const Attributes& attributes);
+    void readVorsatzAttributes(const Attributes& attributes);
+    void readErklaerungAttributes(const Attributes& attributes);
+    void readHeaderAttributes(const Attributes& attributes);
     void storeFeld();
     QELIdentifier makeKey(IndexVektor indices, int usb);
     int toIndex(std::string_view text, std::string_view what) const;

@@ -6,8 +6,7 @@ namespace zorv::qel2 {
 
 bool ErklEdsHandler::startInhaltElement(const Attributes& attributes) {
     if (checkElement(Element::Usb, unlimited) == Place::opens) {
-        readAttributesOf(nameOf(Element::Usb), attributes, {{Attribut::nr, &feld().usb}});
-        feld().usb = abridged(feld().usb);
+        readUsbAttributes(attributes);
         return true;
     }
     switch (checkElement(Element::Feld, unlimited)) {
@@ -42,6 +41,11 @@ void ErklEdsHandler::readFeldAttributes(const Attributes& attributes) {
                         {Attribut::alias, &feld().alias}},
                        [this](std::string_view name) { warn("Unbekanntes Feldattribut ", name, "  wird ignoriert"); });
     requireFeldAttributes(given, {Attribut::index, Attribut::lfdNr, Attribut::nr, Attribut::wert});
+}
+
+void ErklEdsHandler::readUsbAttributes(const Attributes& attributes) {
+    readAttributesOf(nameOf(Element::Usb), attributes, {{Attribut::nr, &feld().usb}});
+    feld().usb = abridged(feld().usb);
 }
 
 bool ErklNdsHandler::startVorsatzElement(const Attributes& attributes) {

@@ -16,6 +16,7 @@ private:
     void endVorsatzChild(Element element, std::string_view text) override;
     void endInhaltElement(Element element) override;
     void readFeldAttributes(const Attributes& attributes);
+    void readUsbAttributes(const Attributes& attributes);
 };
 
 /// Reads the internal form: each Feld stands in a Vordruck, and may hold a Kz with its Usb.

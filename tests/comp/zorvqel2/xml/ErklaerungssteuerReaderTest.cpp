@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include <gtest/gtest.h>
+#include <xercesc/util/OutOfMemoryException.hpp>
 
 #include "comp/zorvqel2/model/QELNutzdatenListe.h"
 #include "support/FakeHost.h"
@@ -313,6 +314,23 @@ TEST_F(Reader, ReportsProgressEvery128FieldsAndTheEndOnlyOnSuccess) {
 
     host.absent = {FactoryId::progressCallback};
     EXPECT_EQ(read(xml), ReturnCode::ok);
+}
+
+TEST_F(Reader, LogsAndPassesOnWhatNoCodeDescribes) {
+    struct Foreign {};
+    const auto readThrowingAtTheFirstField = [this](auto exception) {
+        host.progress.clear();
+        host.onProgress = [this, exception] {
+            if (host.progress.size() == 2) throw exception;
+        };
+        read(inErklaerung(feld));
+    };
+    const std::string method = "zorv::qel2::ErklaerungssteuerReader::readErklXmlDaten";
+    EXPECT_THROW(readThrowingAtTheFirstField(xercesc::OutOfMemoryException()), std::bad_alloc);
+    EXPECT_EQ(host.takeLog(), Lines{"4 " + method + ": Nicht genuegend Arbeitsspeicher "});
+    EXPECT_THROW(readThrowingAtTheFirstField(Foreign()), Foreign);
+    EXPECT_EQ(host.takeLog(), Lines{"4 Exception in " + method});
+    EXPECT_FALSE(request.nutzdaten);
 }
 
 TEST_F(Reader, TracesItsMethodsAroundAWarningWithItsPosition) {
