@@ -2,10 +2,15 @@
 
 #include <algorithm>
 
+#include <zlib.h>
+
 #include "comp/zorvqel2/log/Log.h"
+#include "comp/zorvqel2/model/QELNutzdatenListe.h"
+#include "comp/zorvqel2/print/PrintDaten.h"
 #include "util/Concat.h"
 #include "util/Strings.h"
 #include "zorvapi/HostObjects.h"
+#include "zorvapi/print/PrintEngine.h"
 
 namespace zorv::qel2 {
 namespace {
@@ -39,7 +44,85 @@ bool insertTicket(IFilePath& path, std::string_view ticket) {
     return true;
 }
 
+/// Empty when the path names no readable file.
+std::string readTemplateFile(IHostContext* hostContext, std::string_view path) {
+    const auto file = createHostObject<IFileSystemObject>(hostContext);
+    if (!file) {
+        ZORV_LOG(error) << "Interner Fehler: Die Klasse 'IFileSystemObject' konnte nicht instanziiert werden";
+        return {};
+    }
+    file->setPfad(path);
+    if (file->getTyp() != Dateityp::datei) return {};
+    ZORV_LOG(info)
+        << "Die in den Einstellungen uebergebene Druckvorlage enthaelt keine XML-Praeambel. Interpretiere sie als Dateipfad.";
+    if (std::string content; file->leseInhalt(content)) return content;
+    ZORV_LOG(error) << "Die Druckvorlage \"" << file->getPfad() << "\" konnte nicht gelesen werden";
+    return {};
+}
+
+/// Empty when the settings lead to none.
+std::string externalTemplate(IHostContext* hostContext) {
+    const auto settings = createHostObject<ISettings>(hostContext);
+    if (!settings) {
+        if (!hostOffers<ISettings>()) ZORV_LOG(error) << noSettingsFactory;
+        ZORV_LOG(error) << noSettings;
+        return {};
+    }
+    std::string text;
+    if (settings->getText(setting::druckvorlage, text) != ReturnCode::ok) {
+        ZORV_LOG(error) << "Die in den Einstellungen uebergebene Druckvorlage konnte nicht ausgelesen werden";
+    }
+    if (text.find("<?xml") != std::string::npos) return text;
+
+    std::string content = readTemplateFile(hostContext, text);
+    if (content.empty() && !text.empty()) {
+        ZORV_LOG(warn) << "Keine Druckvorlage unter \"" << text << "\" - verwende die eingebaute Druckvorlage";
+    }
+    return content;
+}
+
+ReturnCode printBlock(const print2::IPrintRequest& request, print2::IPrintEngine& engine, PrintDaten& daten,
+                      std::string_view pageDescription) {
+    ZORV_LOG(debug) << "Beginn PDF-Erstellung des " << daten.getBlockIndex() << "-ten Nutzdatenblocks";
+    ReturnCode code = ReturnCode::failed;
+    try {
+        code = engine.erzeugePdf(request, daten, pageDescription, daten.getBlockAnzahl() > 1, 0);
+    } catch (const std::exception& error) {
+        ZORV_LOG(error) << "Es wurde eine Ausnahme beim Druck erzeugt und gefangen: " << error.what();
+        return ReturnCode::failed;
+    }
+    if (code == ReturnCode::ok) {
+        ZORV_LOG(debug) << "Beende PDF-Erstellung des " << daten.getBlockIndex()
+                        << "-ten Nutzdatenblocks: Keine Fehler";
+    } else {
+        ZORV_LOG(error) << "Aufruf der PDF-Erstellung ist gescheitert, Fehlercode = " << formatFehlercode(code);
+    }
+    return code;
+}
+
 }  // namespace
+
+std::string formatFehlercode(ReturnCode code) {
+    return util::concat("zorv_fehlercode: [", static_cast<int>(code), ']');
+}
+
+std::optional<std::string> PrintUtils::getPageDescription(IHostContext* hostContext,
+                                                          std::span<const unsigned char> builtIn,
+                                                          const PluginInfo& info) {
+    std::string text = externalTemplate(hostContext);
+    if (!text.empty()) {
+        ZORV_LOG(info) << "zorv::qel2::PrintUtils::getPageDescription  Externe Druckvorlage verwendet";
+        return text;
+    }
+    text.resize(static_cast<std::size_t>(info.inflatedSize));
+    uLongf size = text.size();
+    if (uncompress(reinterpret_cast<Bytef*>(text.data()), &size, builtIn.data(), builtIn.size()) != Z_OK ||
+        size != text.size()) {
+        ZORV_LOG(error) << "Die eingebaute Druckvorlage " << info.templateFileName << " konnte nicht entpackt werden";
+        return std::nullopt;
+    }
+    return text;
+}
 
 std::string PrintUtils::getDruckvorlageInformation(const PluginInfo& info) {
     return util::concat(info.templateFileName, '*', info.labelVersion);
@@ -74,6 +157,36 @@ std::string PrintUtils::getOutputFileName(IHostContext* hostContext, std::string
         return {};
     }
     return path->getVollerPfad();
+}
+
+ReturnCode PrintUtils::printNutzdaten(IHostContext* hostContext, const print2::IPrintRequest& request,
+                                      print2::IPrintEngine& engine, const IHostStammdaten& stammdaten,
+                                      std::string_view pageDescription, const tabrelrules_30_0::IKTValidator& validator,
+                                      bool onlyFirstBlock) {
+    const auto* blocks = dynamic_cast<const QELNutzdatenListe*>(request.getNutzdaten());
+    if (!blocks) {
+        ZORV_LOG(error) << "Keine Nutzdaten vorhanden";
+        return ReturnCode::failed;
+    }
+    int count = blocks->size();
+    if (onlyFirstBlock && count > 1) {
+        ZORV_LOG(info) << "Druck erfolgt nur fuer den ersten von " << count << " Nutzdatenbloecken";
+        count = 1;
+    }
+    ZORV_LOG(info) << "Beginne PDF-Erstellung von " << count << " Nutzdatenbloecken";
+    const IProcessingParameters& parameter = request.getParameter();
+    for (int index = 0; index < count; ++index) {
+        const QELDaten& block = blocks->getNutzdatenblock(index);
+        const std::string fileName =
+            getOutputFileName(hostContext, parameter.getPdfDateiname(), block.getNutzdatenTicket(), count > 1);
+        PrintDaten daten(block, index, count, validator, parameter, stammdaten, fileName);
+        if (const ReturnCode code = printBlock(request, engine, daten, pageDescription); code != ReturnCode::ok) {
+            ZORV_LOG(info) << "Beende PDF-Erstellung: Fehler sind aufgetreten";
+            return code;
+        }
+    }
+    ZORV_LOG(info) << "Beende PDF-Erstellung: Keine Fehler";
+    return ReturnCode::ok;
 }
 
 }  // namespace zorv::qel2
