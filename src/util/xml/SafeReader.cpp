@@ -26,7 +26,8 @@ using xercesc::XMLUni;
 constexpr std::size_t maxAttributesPerElement = 10'000;
 constexpr std::size_t maxNamespacesInScope = 1024;
 constexpr std::size_t maxDeclaredAttributes = 256;
-constexpr std::size_t maxAttributeDefaultLength = 1024;
+/// Of all declared attributes together, names and defaults: each may be copied into every tag.
+constexpr std::size_t maxDeclaredLength = 2048;
 
 class Platform {
 public:
@@ -110,6 +111,7 @@ public:
         depth_ = 0;
         namespaces_ = 0;
         declaredAttributes_ = 0;
+        declaredLength_ = 0;
         SAX2XMLReaderImpl::resetDocument();
     }
 
@@ -134,8 +136,10 @@ public:
         if (++declaredAttributes_ > maxDeclaredAttributes) {
             refuse(concat("more than ", maxDeclaredAttributes, " attributes are declared"));
         }
-        if (xercesc::XMLString::stringLen(attribute.getValue()) > maxAttributeDefaultLength) {
-            refuse(concat("an attribute default is longer than ", maxAttributeDefaultLength));
+        using xercesc::XMLString;
+        declaredLength_ += XMLString::stringLen(attribute.getFullName()) + XMLString::stringLen(attribute.getValue());
+        if (declaredLength_ > maxDeclaredLength) {
+            refuse(concat("the declared attributes are longer than ", maxDeclaredLength));
         }
     }
 
@@ -199,6 +203,7 @@ private:
     std::size_t namespaces_ = 0;
     std::array<std::size_t, maxElementDepth + 1> namespacesAtDepth_{};
     std::size_t declaredAttributes_ = 0;
+    std::size_t declaredLength_ = 0;
 };
 
 }  // namespace
