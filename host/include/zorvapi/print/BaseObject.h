@@ -42,6 +42,12 @@ public:
     virtual BaseObject* release(BaseObject* object) const { return object; }
 };
 
+template <typename PrintClass>
+class ClassAllocator final : public ObjectAllocator {
+public:
+    std::unique_ptr<BaseObject> create() const override { return std::make_unique<PrintClass>(); }
+};
+
 /// Ends a render. The source and the line say where the fault was found.
 class ZORV_API PrintException : public std::exception {
 public:

@@ -9,14 +9,8 @@ namespace zorv::print2 {
 namespace {
 
 template <typename PrintClass>
-class Allocator final : public ObjectAllocator {
-public:
-    std::unique_ptr<BaseObject> create() const override { return std::make_unique<PrintClass>(); }
-};
-
-template <typename PrintClass>
 void add(IAllocatorRegistry& registry, const char* name) {
-    registry.registerAllocator(name, std::make_unique<Allocator<PrintClass>>());
+    registry.registerAllocator(name, std::make_unique<ClassAllocator<PrintClass>>());
 }
 
 }  // namespace
