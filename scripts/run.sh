@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds the plug-in and zorvhost, and runs zorvhost. Without arguments it checks the valid example.
+# Builds the plug-in and zorvhost, and runs zorvhost. Without arguments it checks and prints the valid example.
 # usage: scripts/run.sh [zorvhost arguments]
 source "$(dirname "$0")/common.sh"
 
@@ -8,5 +8,9 @@ trap 'exit 2' ERR
 set -E
 build release zorvhost >&2
 
-(($#)) || set -- check "$root/examples/valid.xml"
-exec "$root/build/release/bin/zorvhost" "$@"
+zorvhost=$root/build/release/bin/zorvhost
+(($# == 0)) || exec "$zorvhost" "$@"
+
+pdf=$root/build/valid.pdf
+"$zorvhost" check "$root/examples/valid.xml" --pdf "$pdf" || exit
+echo "The printout is $pdf"

@@ -40,6 +40,17 @@ CLI::App& addCommand(CLI::App& app, Options& options, Command command, const cha
     return sub;
 }
 
+/// Answers the option --pdf, which the others need.
+CLI::Option* addPrintOptions(CLI::App& command, Options& options, const char* pdfDescription) {
+    CLI::Option* pdf = addFile(command, "--pdf", options.parameters.pdfDateiname, pdfDescription);
+    command.add_flag("--preview", options.parameters.vorschau, "Mark the printout as a draft")->needs(pdf);
+    command.add_flag("--signed", options.parameters.signiert, "Print the copy of a declaration that is sent signed")
+        ->needs(pdf);
+    addFile(command, "--template", options.templateFile, "Print with this template in place of the built-in one")
+        ->needs(pdf);
+    return pdf;
+}
+
 void addCheck(CLI::App& app, Options& options) {
     constexpr int noLimit = std::numeric_limits<int>::max();
     CLI::App& check = addCommand(app, options, Command::check, "check", "Check a declaration and list its findings");
@@ -52,6 +63,15 @@ void addCheck(CLI::App& app, Options& options) {
     check.add_flag("--allow-test-ids", options.parameters.testIdErlaubt, "Accept test identification numbers");
     check.add_flag("--first-page", options.parameters.ersteSeitePruefung,
                    "Apply the form's formats and rules to the fields of the first page only");
+    addPrintOptions(check, options, "Print the declaration, if it is accepted");
+}
+
+void addPrint(CLI::App& app, Options& options) {
+    CLI::App& print = addCommand(app, options, Command::print, "print", "Print a declaration that has been checked");
+    addFile(print, "FILE", options.argument, "The declaration in its internal form, as 'check --nds' writes it")
+        ->type_name("")
+        ->required();
+    addPrintOptions(print, options, "The PDF file to write")->required();
 }
 
 void addQueries(CLI::App& app, Options& options) {
@@ -81,6 +101,7 @@ std::variant<Options, ExitStatus> parseCommandLine(int argc, const char* const* 
 
     Options options = defaultOptions();
     addCheck(app, options);
+    addPrint(app, options);
     addQueries(app, options);
     app.require_subcommand(0, 1);
     try {

@@ -10,7 +10,7 @@ namespace zorv::host {
 
 enum class ExitStatus : int { accepted = 0, plausibilityErrors = 1, failure = 2 };
 
-enum class Command { check, info, schema, selectList };
+enum class Command { check, print, info, schema, selectList };
 
 /// The name of a result file that stands for standard output.
 inline constexpr char standardOutput[] = "-";
@@ -28,6 +28,7 @@ struct Options {
 
     std::string resultFile;
     std::string ndsFile;
+    std::string templateFile;
     Settings settings = {.maxFehler = 20, .maxHinweise = 20};
     Parameters parameters;
 };

@@ -45,10 +45,21 @@ public:
         }
     }
 
+    ReturnCode print() {
+        const ReturnCode code = session_.readNds(request_);
+        return code == ReturnCode::ok ? session_.print(request_) : code;
+    }
+
 private:
     HostContext hostContext() const {
         HostContext context;
         context.settings = options_.settings;
+        if (!options_.templateFile.empty()) {
+            // The plug-in would fall back on its own template, which is not what was asked for.
+            if (readFile(options_.templateFile).empty())
+                throw std::runtime_error(options_.templateFile + ": the file is empty");
+            context.settings.druckvorlage = options_.templateFile;
+        }
         context.onProgress = std::bind_front(&Terminal::showProgress, &terminal_);
         return context;
     }
@@ -69,7 +80,7 @@ private:
             if (const ReturnCode code = session_.writeNds(request_); code != ReturnCode::ok) return code;
             replaceFile(options_.ndsFile, request_.nds);
         }
-        return ReturnCode::ok;
+        return request_.parameters.isDruckGewuenscht() ? session_.print(request_) : ReturnCode::ok;
     }
 
     const Options& options_;
@@ -100,6 +111,7 @@ ReturnCode writeSelectList(const Plugin& plugin, std::string_view field) {
 ExitStatus runCommand(const Options& options, const Plugin& plugin, Terminal& terminal) {
     switch (options.command) {
         case Command::check: return conclude(Job(options, plugin, terminal).check(), terminal);
+        case Command::print: return conclude(Job(options, plugin, terminal).print(), terminal);
         case Command::selectList: return conclude(writeSelectList(plugin, options.argument), terminal);
         case Command::info: writeOutput(describePlugin(plugin)); break;
         case Command::schema: writeSchema(plugin, options.argument); break;

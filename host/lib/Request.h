@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "zorvapi/Request.h"
+#include "zorvapi/print/PrintEngine.h"
 
 namespace zorv::host {
 
@@ -78,6 +79,24 @@ public:
     std::string response;
     /// The internal form, once it is written.
     std::string nds;
+};
+
+/// Asks for the print of a request's declaration. Borrows the request.
+class ZORV_API PrintRequest : public print2::IPrintRequest {
+public:
+    explicit PrintRequest(const Request& request) : request_(request) {}
+
+    void setPluginName(std::string_view name) override { pluginName_ = name; }
+    const std::string& getPluginName() const override { return pluginName_; }
+    void setPluginVersion(std::string_view version) override { pluginVersion_ = version; }
+    const std::string& getPluginVersion() const override { return pluginVersion_; }
+    const IProcessingParameters& getParameter() const override { return request_.parameters; }
+    const INutzdaten* getNutzdaten() const override { return request_.nutzdaten.get(); }
+
+private:
+    const Request& request_;
+    std::string pluginName_;
+    std::string pluginVersion_;
 };
 
 }  // namespace zorv::host

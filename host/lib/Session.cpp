@@ -2,6 +2,9 @@
 
 #include <utility>
 
+#include "lib/Logger.h"
+#include "print/PrintEngine.h"
+
 namespace zorv::host {
 
 Session::Session(const Plugin& plugin, const IHostStammdaten& stammdaten, const IHostTextkatalog& textkatalog,
@@ -11,6 +14,11 @@ Session::Session(const Plugin& plugin, const IHostStammdaten& stammdaten, const 
 ReturnCode Session::check(Request& request) {
     const ReturnCode code = readEds(request);
     return code == ReturnCode::ok ? process(request) : code;
+}
+
+ReturnCode Session::print(const Request& request) {
+    PrintRequest printRequest(request);
+    return service_->print(printRequest, stammdaten_, *createPrintEngine(&getLogger()));
 }
 
 }  // namespace zorv::host

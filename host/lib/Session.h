@@ -25,6 +25,9 @@ public:
     /// Reads the external form and, if that succeeds, processes it.
     ReturnCode check(Request& request);
 
+    /// Prints the request's data into the file that its parameters name, with an engine that ends with the call.
+    ReturnCode print(const Request& request);
+
 private:
     const IHostStammdaten& stammdaten_;
     const IHostTextkatalog& textkatalog_;

@@ -2,9 +2,11 @@
 
 #include <utility>
 
+#include "comp/zorvqel2/print/Allocators.h"
 #include "comp/zorvqel2/xml/ErklSteuerWriter.h"
 #include "comp/zorvqel2/xml/ErklaerungssteuerReader.h"
 #include "plugin/Anlagek7vProcessingSteps.h"
+#include "plugin/Registration.h"
 
 namespace zorv::anlagek7v {
 
@@ -43,9 +45,15 @@ ReturnCode Anlagek7vDataProcessingService::process(IProcessingRequest& request, 
     return code;
 }
 
-ReturnCode Anlagek7vDataProcessingService::print(print2::IPrintRequest&, const IHostStammdaten&,
-                                                 print2::IPrintEngine&) {
-    return ReturnCode::failed;
+ReturnCode Anlagek7vDataProcessingService::print(print2::IPrintRequest& request, const IHostStammdaten& stammdaten,
+                                                 print2::IPrintEngine& engine) {
+    request.setPluginName(pluginFileName);
+    request.setPluginVersion(productVersion);
+    const auto pageDescription = qel2::PrintUtils::getPageDescription(getHostContext(), printTemplate_, pluginInfo_);
+    if (!pageDescription) return ReturnCode::failed;
+    print2::registerAllocators(engine.getAllocatorRegistry());
+    return qel2::PrintUtils::printNutzdaten(getHostContext(), request, engine, stammdaten, *pageDescription, validator_,
+                                            /*onlyFirstBlock=*/false);
 }
 
 }  // namespace zorv::anlagek7v

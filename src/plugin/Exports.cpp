@@ -9,6 +9,7 @@
 #include "plugin/Anlagek7vDataProcessingService.h"
 #include "plugin/ProcessingInfoService.h"
 #include "plugin/Registration.h"
+#include "plugin/Resources.h"
 #include "plugin/SchemaResolverService.h"
 #include "plugin/SelectListService.h"
 
@@ -37,6 +38,7 @@ const qel2::PluginInfo& getPluginInfo() {
         .datenart = "k7v",
         .veranlagungsjahr = "2017",
         .templateFileName = "2017_13.xml",
+        .inflatedSize = resources::printTemplate.inflatedSize,
     };
     return info;
 }
@@ -61,7 +63,7 @@ ZORV_API void zorv_plugin_get_types(std::list<int>& types) {
 }
 
 ZORV_API ITabrelDataProcessingService* zorv_plugin_get_dataprocessing_service_k7v(IHostContext* context) {
-    const std::span<const unsigned char> printTemplate;
+    const std::span<const unsigned char> printTemplate = resources::printTemplate.stored;
     return makeService<Anlagek7vDataProcessingService>(context, getValidator(), printTemplate, getPluginInfo())
         .release();
 }

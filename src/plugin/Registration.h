@@ -7,6 +7,7 @@
 namespace zorv::anlagek7v {
 
 inline constexpr char pluginName[] = "k7v_2017";
+inline constexpr char pluginFileName[] = "checkk7v_2017";
 inline constexpr char productVersion[] = "27, 4, 4, 0";
 inline constexpr char fileVersion[] = "2018, 2, 4, 0";
 inline constexpr char apiVersion[] = "26.0.0.0";

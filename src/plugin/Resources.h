@@ -19,5 +19,6 @@ namespace zorv::anlagek7v::resources {
 
 extern const qel2::Resource envelopeSchema;
 extern const qel2::Resource formDataSchema;
+extern const qel2::Resource printTemplate;
 
 }  // namespace zorv::anlagek7v::resources
