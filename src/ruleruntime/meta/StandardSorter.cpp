@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,9 @@
 
 namespace tabrelrules_30_0 {
 namespace {
+
+/// The tree holds one value for each field of an instance, and the copy has it in this row.
+constexpr int einzigeZeile = 1;
 
 /// No rules: the sorter wants only the formal check.
 struct ValidatorInternDummy final : IValidatorIntern {
@@ -31,6 +35,7 @@ struct Gruppe {
     std::vector<DataGroupNode> instanzen;
     /// The place of the first instance with each index, until they are sorted.
     std::map<int, std::size_t> platzNachIndex;
+    std::set<int> indicesMitText;
 };
 
 /// One instance of a group. The root of the tree is one that has only children.
@@ -54,12 +59,12 @@ DataGroupNode& instanzMitIndex(Gruppe& gruppe, int index) {
     return platz == gruppe.platzNachIndex.end() ? neueInstanz(gruppe, index) : gruppe.instanzen[platz->second];
 }
 
-/// False when the tree has no place of its own for the value.
+/// False when the tree cannot hold the value together with all that its identifier says.
 bool ordneEin(DataGroupNode& wurzel, const IIdentifier& identifier, const std::string& wert,
               const IMetaDataValidierung& meta) {
     const std::string& name = identifier.getName();
     const IndexVektor& indices = identifier.getIndices();
-    if (name.empty() || indices.size() < 2) return false;
+    if (name.empty() || indices.size() < 2 || identifier.getLfdNr() != ohneUsb) return false;
     const std::vector<std::string> segmente = splitte(std::string_view(name).substr(1), '/');
     if (segmente.size() + 1 < indices.size()) return false;
 
@@ -69,13 +74,12 @@ bool ordneEin(DataGroupNode& wurzel, const IIdentifier& identifier, const std::s
         zorv::util::append(pfad, '/', segmente[i]);
         instanz = &instanzMitIndex(instanz->kinder[pfad], indices[i]);
     }
-    if (meta.istFeldDefiniert(name)) return instanz->felder.try_emplace(name, wert).second;
+    if (meta.istFeldDefiniert(name)) {
+        return indices.back() == einzigeZeile && instanz->felder.try_emplace(name, wert).second;
+    }
 
     Gruppe& gruppe = instanz->kinder[name];
-    const auto hatDenText = [&](const DataGroupNode& andere) {
-        return andere.index == indices.back() && !andere.text.empty();
-    };
-    if (std::ranges::any_of(gruppe.instanzen, hatDenText)) return false;
+    if (!wert.empty() && !gruppe.indicesMitText.insert(indices.back()).second) return false;
     neueInstanz(gruppe, indices.back()).text = wert;
     return true;
 }
@@ -139,7 +143,7 @@ void schreibeKinder(const DataGroupNode& eltern, const IndexVektor& elternIndice
             if (!instanz.text.empty()) ziel.setWert(IdentifierImpl(pfad, indices, ohneUsb), instanz.text);
             schreibeKinder(instanz, indices, ziel);
 
-            indices.push_back(1);
+            indices.push_back(einzigeZeile);
             for (const auto& [name, wert] : instanz.felder) ziel.setWert(IdentifierImpl(name, indices, ohneUsb), wert);
         }
     }
