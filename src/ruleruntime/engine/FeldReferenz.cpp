@@ -128,7 +128,7 @@ bool FeldReferenzGruppe::istNichtAbgedeckt(const Pruefdaten& daten) const {
 void FeldReferenzGruppe::begrenzeAufDaten(const Pruefdaten& daten, const FlagStapel& frei) {
     const std::size_t leitpositionen = leitbereich_.anzahlPositionen();
     for (std::size_t position = 0; position < leitpositionen; ++position) {
-        if (frei.istGesetztAb(position)) leitbereich_.begrenzeObergrenze(position, daten.getMaxAnPosition(position));
+        if (frei.istGesetztAb(position)) leitbereich_.begrenzeObergrenze(position, hoechsterWert(daten, position));
     }
     filtereFallsGross(leitbereich_, daten);
     for (FeldReferenz& glied : glieder_) {
@@ -137,6 +137,14 @@ void FeldReferenzGruppe::begrenzeAufDaten(const Pruefdaten& daten, const FlagSta
     }
     leitlauf_ = leitbereich_.begin();
     naechsterLeitindex();
+}
+
+int FeldReferenzGruppe::hoechsterWert(const Pruefdaten& daten, std::size_t position) const {
+    // The data keeps the highest row apart from the highest values of the other positions.
+    const bool istZeile = std::ranges::any_of(glieder_, [position](const FeldReferenz& glied) {
+        return glied.getBereich().anzahlPositionen() == position + 1;
+    });
+    return std::max(daten.getMaxAnPosition(position), istZeile ? daten.getMaxLetzterIndex() : 0);
 }
 
 }  // namespace tabrelrules_30_0

@@ -97,6 +97,8 @@ public:
     void begrenzeAufDaten(const Pruefdaten& daten, const FlagStapel& frei);
 
 private:
+    int hoechsterWert(const Pruefdaten& daten, std::size_t position) const;
+
     IndexBereich leitbereich_;
     IndexBereichIterator leitlauf_;
     std::vector<FeldReferenz> glieder_;

@@ -132,6 +132,7 @@ TEST_F(RuleApi, CountsARowOnceHoweverManyOfItsFieldsAreFilled) {
     inRule(sheet(), [](auto& api) {
         EXPECT_EQ(shown(api.anzahlGefuellterZeilen(first, "x@e@1-2,Posten@e@1@1-20,Notiz@e@1@1")), "2");
         EXPECT_EQ(shown(api.anzahlGefuellterZeilen(first, "x@e@1-2,Satz@e@1@1-20;x@e@1,Gewinn@e@1@1")), "2+");
+        EXPECT_EQ(shown(api.anzahlGefuellterZeilen(first, "x@e@1@1-20,Posten@e@1@1,Satz@e@1@1")), "4+");
         EXPECT_EQ(shown(api.anzahlGefuellterZeilen(first, "x@e@1,Nummer@e@1@1")), "0!");
     });
 }
