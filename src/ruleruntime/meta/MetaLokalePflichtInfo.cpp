@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "ruleruntime/interfaces/IMetaDataValidierung.h"
 #include "ruleruntime/values/Texte.h"
 #include "util/Concat.h"
 
@@ -60,10 +61,14 @@ MetaLokalePflichtInfo::MetaLokalePflichtInfo(const IMetaDatenartVZApp& modell, s
     name_ = name;
 }
 
-bool MetaLokalePflichtInfo::liegtImBereich(std::size_t position, const IndexVektor& indices) const {
+bool MetaLokalePflichtInfo::liegtImBereich(std::size_t position, const IdentifierImpl& identifier) const {
+    const IndexVektor& indices = identifier.getIndices();
     if (position >= indices.size()) return false;
     if (position == 0) return ersterIndexBereich_.enthaelt(indices.front());
-    return position + 1 < indices.size() || letzterIndexBereich_.enthaelt(indices.back());
+    if (position + 1 == indices.size()) return letzterIndexBereich_.enthaelt(indices.back());
+    // Every instance between the lowest and the highest is examined, so they must be ones that the field can have.
+    const std::vector<long>& maxima = validierung_->getMaxIndices(identifier.getName());
+    return position < maxima.size() && indices[position] >= beliebigerWert && indices[position] <= maxima[position];
 }
 
 IndexBereich MetaLokalePflichtInfo::indexBereich(const IdentifierSatz& satz) const {
@@ -72,7 +77,7 @@ IndexBereich MetaLokalePflichtInfo::indexBereich(const IdentifierSatz& satz) con
     for (const std::size_t position : offenePositionen_) {
         unten[position] = oben[position] = unbelegt;
         for (const IdentifierImpl& identifier : satz) {
-            if (!liegtImBereich(position, identifier.getIndices())) continue;
+            if (!liegtImBereich(position, identifier)) continue;
             const int index = identifier.getIndices()[position];
             if (unten[position] == unbelegt) unten[position] = oben[position] = index;
             unten[position] = std::min(unten[position], index);

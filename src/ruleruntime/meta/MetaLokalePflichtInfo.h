@@ -65,7 +65,7 @@ private:
         IdentifierSatz pflicht;
     };
 
-    bool liegtImBereich(std::size_t position, const IndexVektor& indices) const;
+    bool liegtImBereich(std::size_t position, const IdentifierImpl& identifier) const;
     IndexBereich indexBereich(const IdentifierSatz& satz) const;
     std::vector<Instanz> instanzen(const IdentifierSatz& satz, int lfdNr) const;
 

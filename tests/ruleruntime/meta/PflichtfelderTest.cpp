@@ -11,8 +11,8 @@ namespace {
 
 constexpr int blaetterZweiUndDrei[] = {2, 3};
 
-constexpr ContainerBeschreibung container[] = {{.pfad = "/A", .maxIndex = 5, .maxUsb = 9},
-                                               {.pfad = "/V", .maxIndex = 1}};
+constexpr ContainerBeschreibung container[] = {
+    {.pfad = "/A", .maxIndex = 5, .maxUsb = 9}, {.pfad = "/A/Gruppe", .maxIndex = 3}, {.pfad = "/V", .maxIndex = 1}};
 
 constexpr FeldBeschreibung felder[] = {
     {.name = "name", .pfad = "/A/Name", .vordruckPflichtfeld = aufJedemBlatt},
@@ -21,6 +21,8 @@ constexpr FeldBeschreibung felder[] = {
     {.name = "grund", .pfad = "/A/Grund", .maxZeile = 9},
     {.name = "x", .pfad = "/A/X"},
     {.name = "y", .pfad = "/A/Y"},
+    {.name = "konto", .pfad = "/A/Gruppe/Konto"},
+    {.name = "bank", .pfad = "/A/Gruppe/Bank"},
     {.name = "jahr", .pfad = "/V/Jahr", .vordruckPflichtfeld = aufJedemBlatt, .globalesPflichtfeld = true},
     {.name = "p", .pfad = "/V/P"},
     {.name = "q", .pfad = "/V/Q"},
@@ -118,6 +120,15 @@ TEST_F(MandatoryFields, SubsetQuestionFailsForWrongParametersAndMissingLists) {
               }),
               count);
     EXPECT_TRUE(ohneListen.getWertParams(KEY_PflichtFelder, {beide}).empty());
+}
+
+TEST_F(MandatoryFields, PassOverInstancesThatAGroupCannotHave) {
+    const MetaLokalePflichtInfo kontoBrauchtBank(modell, muster({"konto[-1][1,0,1]"}), muster({"bank[-1][1,-1,1]"}), "",
+                                                 "");
+    modell.setPflichtInfos({kontoBrauchtBank}, {}, {}, {});
+    EXPECT_EQ(
+        pflichtFelder({"konto[7][1,-2147483648,1]", "konto[7][1,2,1]", "konto[7][1,3,1]", "konto[7][1,2147483647,1]"}),
+        (Texts{"/A/Gruppe/Bank[7][1,2,1]", "/A/Gruppe/Bank[7][1,3,1]", "/A/Name[7][1,0]"}));
 }
 
 TEST_F(MandatoryFields, RefuseAMalformedRange) {
