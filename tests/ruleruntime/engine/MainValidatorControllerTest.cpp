@@ -114,6 +114,7 @@ TEST_F(RowsByKey, AreChosenByALiteralOrByAnotherField) {
         EXPECT_EQ(shown(api.getZahl(first, R"(Stand@-2@1@-4@1#"T")")), "0+-");
         EXPECT_EQ(shown(api.getZahl(first, R"(Stand@-2@2@-4@1#"G")")), "0+-");
         EXPECT_EQ(shown(api.anzahlGefuellterFelder(first, R"(Stand@-2@1@-4@1-200#"S")")), "2+");
+        EXPECT_EQ(shown(api.getErsterIndex(first, R"(Titel@-2@-4@1#"Bank")")), "1");
         EXPECT_EQ(api.containerVorhanden(first, "Liste", perSchluessel, ohneUsb, R"(Titel@-2@-4@1#"Bank")"), yes);
         EXPECT_EQ(api.containerVorhanden(first, "Liste", 1, ohneUsb, R"(Titel@-2@-4@1#"Kasse")"), no);
     });

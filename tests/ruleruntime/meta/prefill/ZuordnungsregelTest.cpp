@@ -149,6 +149,20 @@ TEST(Mapping, MergesJustTheSumsThatShareATarget) {
               "Der Wert '100000,00' ist für das Feld '/Z/Summe' nicht gültig."_l9);
 }
 
+TEST(Mapping, RefusesASumThatOverflows) {
+    const TestQuelle quelle;
+    const Texts werte(20, "900000000000000000");
+    EXPECT_EQ(thrownBy([&] { summiere(werte, getZuordnungsFeld(quelle.ziel, "euro")); }),
+              "Die Summe für das Feld '/Z/Euro' ist zu groß."_l9);
+}
+
+TEST(Mapping, CutsNothingForATargetWithoutALength) {
+    constexpr FeldBeschreibung felder[] = {
+        {.name = "frei", .pfad = "/Z/Frei", .format = StringFormat{.maxLaenge = -1}}};
+    const MetaDatenartVZApp modell(testDatenart, felder, {}, zielContainer);
+    EXPECT_EQ(to("frei[1,1]").eintraege.front().konvertiere({}, modell, modell, "Eva Muster", true), "Eva Muster");
+}
+
 TEST(Mapping, AnswersOneListForEachRuleWithResults) {
     TestQuelle quelle;
     quelle.add(lohnTo(to("summe[1,1]")), {{0, {1}}});
