@@ -22,8 +22,7 @@ void ErgebnisWrapper::fuegeFehlerEin(std::string_view regelname, std::string_vie
 
 void ErgebnisWrapper::merke(std::string_view regelname, std::string_view fehlercode, const IIdentifier& identifier,
                             std::string_view meldung, Kategorie kategorie, bool istFehler) {
-    eintraege_.push_back({std::string(regelname), std::string(fehlercode),
-                          IdentifierImpl(identifier.getName(), identifier.getIndices(), identifier.getLfdNr()),
+    eintraege_.push_back({std::string(regelname), std::string(fehlercode), kopiereIdentifier(identifier),
                           std::string(meldung), kategorie, istFehler});
 }
 

@@ -21,6 +21,10 @@ IdentifierMenge mitUnaufgeloestemIndex(IdentifierMenge felder) {
     return felder;
 }
 
+ValidatorException validatorException(const IMetaDataValidierung& meta, const std::string& meldung) {
+    return {meta.getAnwendung(), meta.getVZ(), meta.getDatenart(), meldung};
+}
+
 }  // namespace
 
 void MainValidatorController::regelNichtAusgewertet(std::string_view grund) {
@@ -109,7 +113,7 @@ Antwort MainValidatorController::pruefeApplikationsbedingung(std::string_view na
     if (bedingung == bedingungen.end() || !bedingung->second) {
         const std::string fehlt =
             concat("Applikationsbedingung '", name, "' für Regel '"_l9, aktuelleRegel_, "' fehlt");
-        throw validatorException(validatorException(fehlt).getMeldung());
+        werfeValidatorException(validatorException(meta_, fehlt).getMeldung());
     }
 
     std::string ursache;
@@ -124,11 +128,11 @@ Antwort MainValidatorController::pruefeApplikationsbedingung(std::string_view na
     }
     const std::string meldung = concat("Applikationsbedingung '", name, "' in Regel '", aktuelleRegel_, ursache);
     if (logger_.isErrorEnabled()) logger_.error(meldung);
-    throw validatorException(meldung);
+    werfeValidatorException(meldung);
 }
 
-ValidatorException MainValidatorController::validatorException(const std::string& meldung) const {
-    return {meta_.getAnwendung(), meta_.getVZ(), meta_.getDatenart(), meldung};
+void MainValidatorController::werfeValidatorException(const std::string& meldung) const {
+    throw validatorException(meta_, meldung);
 }
 
 void MainValidatorController::bestimmeFreieDimensionen() {

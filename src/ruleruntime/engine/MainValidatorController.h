@@ -10,7 +10,6 @@
 namespace tabrelrules_30_0 {
 
 class CheckCommand;
-class ValidatorException;
 
 /// The controller that the rules of a run receive: the rule API, and the context of the one rule that is running.
 ///
@@ -68,11 +67,12 @@ private:
 
     std::string ersetzePlatzhalter(const Indizes& indizes, std::string_view text) const;
     std::string ersetzePlatzhalterTeil(std::string_view platzhalter, const Indizes& indizes) const;
+    std::string getUsbText(const Indizes& indizes) const;
     std::string indexText(std::string_view angabe, const Indizes& indizes) const;
     std::string feldText(std::string_view angabe, const Indizes& indizes) const;
     std::string angezeigterWert(const IdentifierSicht& feld) const;
 
-    ValidatorException validatorException(const std::string& meldung) const;
+    [[noreturn]] void werfeValidatorException(const std::string& meldung) const;
 
     std::string aktuelleRegel_;
     bool usbAusDaten_ = false;

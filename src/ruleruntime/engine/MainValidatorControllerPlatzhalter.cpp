@@ -1,6 +1,5 @@
 #include <algorithm>
 #include <cstdint>
-#include <stdexcept>
 
 #include "ruleruntime/engine/IndexMuster.h"
 #include "ruleruntime/engine/MainValidatorController.h"
@@ -27,6 +26,10 @@ std::string_view personenbezeichnung(int ersterIndex) {
     }
 }
 
+std::string_view ohneWertEndung(std::string_view angabe) {
+    return angabe.ends_with(wertEndung) ? angabe.substr(0, angabe.size() - wertEndung.size()) : angabe;
+}
+
 bool istVerschiebung(std::string_view angabe) {
     static const zorv::util::Regex verschiebung(R"(\d+[+-]\d+)");
     return verschiebung.matches(angabe);
@@ -50,8 +53,12 @@ std::string MainValidatorController::ersetzePlatzhalterTeil(std::string_view pla
     if (platzhalter.empty()) return "$";
     const std::string angabe = trimme(platzhalter, " ");
     if (angabe == "#LfdNr.AnlageNBez") return std::string(personenbezeichnung(indizes.at(1)));
-    if (angabe == "#Usb") return pruefdaten_.getLfdNrZuordnung().usbText(indizes.at(0));
+    if (angabe == "#Usb") return getUsbText(indizes);
     return angabe.starts_with('#') ? indexText(angabe.substr(1), indizes) : feldText(angabe, indizes);
+}
+
+std::string MainValidatorController::getUsbText(const Indizes& indizes) const {
+    return pruefdaten_.getLfdNrZuordnung().usbText(indizes.at(0));
 }
 
 std::string MainValidatorController::indexText(std::string_view angabe, const Indizes& indizes) const {
@@ -65,12 +72,10 @@ std::string MainValidatorController::indexText(std::string_view angabe, const In
 }
 
 std::string MainValidatorController::feldText(std::string_view angabe, const Indizes& indizes) const {
-    const bool alsWert = angabe.ends_with(wertEndung);
-    if (alsWert) angabe.remove_suffix(wertEndung.size());
-    const Referenz referenz(angabe);
+    const Referenz referenz(ohneWertEndung(angabe));
     const IdentifierSicht feld = referenz.anUntergrenze(indizes);
 
-    if (alsWert) return angezeigterWert(feld);
+    if (angabe.ends_with(wertEndung)) return angezeigterWert(feld);
     if (angabe.find("->") != std::string_view::npos) return std::string(pruefdaten_.getWert(feld));
     return concat('$', pruefdaten_.getDaten().getPfad(gemeldeterIdentifier(feld)), '$');
 }

@@ -102,8 +102,7 @@ void Pruefdaten::ergaenzeSchluessel(const FeldInfo& feld, const IndexVektor& pra
 }
 
 void Pruefdaten::markiereFormalenFehler(const IIdentifier& geliefert) {
-    const auto eintrag = formaleFehler_.emplace(geliefert.getName(), geliefert.getIndices(), geliefert.getLfdNr());
-    formaleFehlerMenge_.insert(&*eintrag.first);
+    formaleFehlerMenge_.insert(&*formaleFehler_.insert(kopiereIdentifier(geliefert)).first);
 }
 
 void Pruefdaten::uebernehmeFormaleFehler() {
@@ -120,8 +119,7 @@ void Pruefdaten::markiereFehlerhaft(const IdentifierSicht& intern) {
 }
 
 void Pruefdaten::merkeUnbekanntesFeld(const IIdentifier& geliefert) {
-    unbekannteFelder_.try_emplace(geliefert.getName(), geliefert.getName(), geliefert.getIndices(),
-                                  geliefert.getLfdNr());
+    unbekannteFelder_.try_emplace(geliefert.getName(), kopiereIdentifier(geliefert));
 }
 
 Indizes Pruefdaten::aufloesen(const IdentifierSicht& intern) const {

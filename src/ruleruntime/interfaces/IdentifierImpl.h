@@ -77,4 +77,9 @@ private:
     std::string kategoriename_;
 };
 
+/// Name, indices and Usb number of any identifier.
+inline IdentifierImpl kopiereIdentifier(const IIdentifier& identifier) {
+    return {identifier.getName(), identifier.getIndices(), identifier.getLfdNr()};
+}
+
 }  // namespace tabrelrules_30_0

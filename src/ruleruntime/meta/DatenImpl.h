@@ -13,11 +13,6 @@ namespace tabrelrules_30_0 {
 /// Values by identifier, in the order of the identifiers.
 using WerteNachIdentifier = std::map<IdentifierImpl, std::string>;
 
-/// Name, indices and Usb number of any identifier.
-inline IdentifierImpl kopiereIdentifier(const IIdentifier& identifier) {
-    return {identifier.getName(), identifier.getIndices(), identifier.getLfdNr()};
-}
-
 /// A data set in memory. It iterates in the order of the identifiers.
 class DatenImpl final : public IDaten {
 public:

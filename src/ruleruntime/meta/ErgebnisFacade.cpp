@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "ruleruntime/meta/DatenImpl.h"
-
 namespace tabrelrules_30_0 {
 
 void ErgebnisFacade::fuegeHinweisEin(std::string_view regelname, std::string_view fehlercode,

@@ -39,9 +39,8 @@ public:
 ///
 /// Beyond the keys of its interface, getWertParams answers
 ///
-///     SortedData                             (IDaten*, IErgebnis*, optional ILogger*) with an IDaten*, which the
-///     caller
-///                                            owns. When that is another one, the given data set has been deleted.
+///     SortedData                             (IDaten*, IErgebnis*, optional ILogger*) with an IDaten* that the
+///                                            caller owns. When that is another one, the given one has been deleted.
 ///     PflichtFelder, PflichtmengenPruefung   as Pflichtfelder.h describes
 ///     the four keys of the pre-fill mapping  as prefill/Einfuelldaten.h describes
 class MetaDatenartVZApp final : public IMetaDatenartVZApp {

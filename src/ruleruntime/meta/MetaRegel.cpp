@@ -2,8 +2,7 @@
 
 #include <optional>
 
-#include <boost/lexical_cast/try_lexical_convert.hpp>
-
+#include "ruleruntime/engine/IndexMuster.h"
 #include "ruleruntime/interfaces/MetaWerte.h"
 #include "ruleruntime/values/Texte.h"
 
@@ -22,7 +21,7 @@ const SchluesselMenge& regelSchluessel() {
 IndexVektor leseIndices(std::string_view text) {
     IndexVektor indices;
     for (const std::string& teil : splitte(text, ',')) {
-        if (int index = 0; boost::conversion::try_lexical_convert(teil, index)) indices.push_back(index);
+        if (const std::optional<int> index = versucheIndex(teil)) indices.push_back(*index);
     }
     return indices;
 }

@@ -168,8 +168,9 @@ boost::any beantwortePflichtmengenPruefung(const MetaDatenartVZApp& modell, cons
     const IdentifierSatz gegeben = zuIntern(parameterAls<IdentifierMenge>(parameter[0], genauZweiParameter), meta);
     const IdentifierSatz gefragt = zuIntern(parameterAls<IdentifierMenge>(parameter[1], genauZweiParameter), meta);
     try {
-        if (!habenGleicheLfdNr(gegeben) || !habenGleicheLfdNr(gefragt) || !istAbgedeckt(gegeben, gefragt, meta))
+        if (!habenGleicheLfdNr(gegeben) || !habenGleicheLfdNr(gefragt) || !istAbgedeckt(gegeben, gefragt, meta)) {
             return {};
+        }
         return pruefePflichtmenge(modell, gegeben, gefragt);
     } catch (const std::exception&) {
         throw std::runtime_error(std::string(genauZweiParameter));

@@ -120,8 +120,9 @@ bool ZuordnungBenoetigteZielFelder(const IZuordnungsQuelle& quelle, const MetaPa
     if (ergebnis.anzahlFehler(Kategorie::wertFehler) > 0) return true;
 
     std::set<std::string> namen;
-    for (const auto lauf = daten.createIterator(); lauf->istGueltig(); lauf->weiter())
+    for (const auto lauf = daten.createIterator(); lauf->istGueltig(); lauf->weiter()) {
         namen.insert(lauf->getIdentifier().getName());
+    }
     bool betroffen = false;
     for (const Zuordnungsregel* regel : quelle.getZuordnungsregeln()) {
         if (!regel->betrifft(namen)) continue;

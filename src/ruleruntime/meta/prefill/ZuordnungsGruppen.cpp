@@ -34,8 +34,9 @@ void ZuordnungsGruppen::fasseZusammen(std::string_view quellname) {
     std::map<std::string, std::vector<Ergebnis*>> summandenNachZiel;
     for (auto& [nummer, ergebnisse] : gruppen_) {
         for (Ergebnis& ergebnis : ergebnisse) {
-            if (const IdentifierImpl* ziel = einzigesZiel(ergebnis, quellname))
+            if (const IdentifierImpl* ziel = einzigesZiel(ergebnis, quellname)) {
                 summandenNachZiel[ziel->getName()].push_back(&ergebnis);
+            }
         }
     }
 
@@ -59,8 +60,9 @@ Ergebnis ZuordnungsGruppen::bildeSumme(const std::vector<Ergebnis*>& summanden) 
     std::map<int, IdentifierImpl> quellenNachIndex;
     std::vector<std::string> werte;
     for (const Ergebnis* summand : summanden) {
-        for (const IdentifierImpl& quelle : summand->quellen)
+        for (const IdentifierImpl& quelle : summand->quellen) {
             quellenNachIndex.try_emplace(groessterIndex(quelle), quelle);
+        }
         werte.push_back(summand->ziele.front().wert);
     }
 
