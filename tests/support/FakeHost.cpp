@@ -1,6 +1,5 @@
 #include "support/FakeHost.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -121,15 +120,6 @@ FakeHost::~FakeHost() {
 
 Lines FakeHost::takeLog() {
     return std::exchange(log, {});
-}
-
-TemporaryDirectory::TemporaryDirectory() : path_(fs::temp_directory_path() / "zorv-test-XXXXXX") {
-    if (!::mkdtemp(path_.data())) throw std::runtime_error("cannot create " + path_);
-}
-
-TemporaryDirectory::~TemporaryDirectory() {
-    std::error_code ignored;
-    fs::remove_all(path_, ignored);
 }
 
 }  // namespace zorv::test

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "support/TemporaryDirectory.h"
 #include "zorvapi/HostObjects.h"
 
 namespace zorv::test {
@@ -42,20 +43,6 @@ public:
     /// The decoded key that the checker accepts; it answers failed for any other.
     std::string validKey;
     std::set<std::string, std::less<>> validHerstellerIds;
-};
-
-/// A new, empty directory that is removed with all it holds.
-class TemporaryDirectory {
-public:
-    TemporaryDirectory();
-    ~TemporaryDirectory();
-    TemporaryDirectory(const TemporaryDirectory&) = delete;
-    TemporaryDirectory& operator=(const TemporaryDirectory&) = delete;
-
-    const std::string& path() const { return path_; }
-
-private:
-    std::string path_;
 };
 
 }  // namespace zorv::test
