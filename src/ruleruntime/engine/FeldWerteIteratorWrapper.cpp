@@ -12,8 +12,9 @@ using zorv::util::concat;
 
 namespace {
 
+/// As a stream writes a pointer.
 std::string adresse(const void* zeiger) {
-    return zorv::util::toString(zeiger);
+    return concat("0x", zorv::util::toString(zeiger));
 }
 
 }  // namespace

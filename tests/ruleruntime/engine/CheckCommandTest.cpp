@@ -5,6 +5,7 @@
 #include "RunFixture.h"
 #include "ruleruntime/engine/FeldWerteIteratorWrapper.h"
 #include "util/Latin9.h"
+#include "util/Regex.h"
 
 namespace tabrelrules_30_0 {
 namespace {
@@ -132,6 +133,27 @@ TEST_F(ValidationRun, TheModeDecidesWhatIsReportedInFullAndPartialRuns) {
     }
 }
 
+TEST_F(ValidationRun, LogsItsStepsInOrder) {
+    logger.enabled = {"trace", "debug", "info"};
+    const std::string_view patterns[] = {
+        "debug: Starte die formale Pruefung",
+        "trace: Neuer FeldWerteIteratorWrapper fuer iterator @0x[0-9a-f]+",
+        "trace: Aktuelles Element des FeldWerteIterators @0x[0-9a-f]+ liefert <0x[0-9a-f]+>[.]",
+        "debug:  Formatpruefung fuer Feld Entnahme@5@1@1",
+        "trace: FeldWerteIterator @0x[0-9a-f]+ wird weitergeschaltet[.]",
+        "trace: Die formale Prüfung benötigt : [0-9]+ microsec"_l9,
+        "info: Starte alleRegeln",
+        "debug: Fuege Fehler ein",
+        "info: Regel 'Entnahme_ohne_Gewinn' feuert für 'Gewinn@5@1@1'"_l9,
+        "trace: Die Validierung der neuen Schnittstelle benötigt : [0-9]+ microsec"_l9,
+    };
+    run(SampleDaten{{"Entnahme@5@1@1", "10"}});
+    ASSERT_EQ(logger.lines.size(), std::size(patterns)) << testing::PrintToString(logger.lines);
+    for (std::size_t i = 0; i < logger.lines.size(); ++i) {
+        EXPECT_TRUE(zorv::util::Regex(patterns[i]).matches(logger.lines[i])) << logger.lines[i];
+    }
+}
+
 TEST_F(ValidationRun, ATestIdentificationNumberDoesNotStopTheRules) {
     mode.pruefungsart = Pruefungsart::gesamtPruefungMitAbbruchBeiFormalenFehlern;
     run(SampleDaten{{"IdNr@-2@1@1", "02476291358"}, {"Entnahme@1@1@1", "10"}});
@@ -193,6 +215,23 @@ TEST_F(PartialRun, ChecksOnlyRelevantValuesButEveryPosition) {
     EXPECT_EQ(listed(result.errors),
               (Texts{"zahlMitPlus Gewinn@2@1@1", "zuGrosseLfdNummer Name@-2@2@1", "feldUnbekannt Fremd@0@0@0"}));
     EXPECT_EQ(rules.initCalls, 0);
+}
+
+TEST_F(PartialRun, LogsItsFormalErrorsAndWhyNoRuleRuns) {
+    using enum Pruefungsart;
+    const std::pair<Pruefungsart, std::string_view> cases[] = {
+        {nurFormalOhnePflichtFeldPruefung, "info: Ende der Plausibilitaetspruefung, da nur formale Pruefung."},
+        {gesamtPruefungMitAbbruchBeiFormalenFehlern,
+         "info: Ende der Plausibilitätsprüfung, da Fehlern in der formalen Prüfung"_l9}};
+    logger.enabled = {"info"};
+    for (const auto& [check, reason] : cases) {
+        mode.pruefungsart = check;
+        run(SampleDaten{{"Gewinn@0@1@1", "1"}}, {"Gewinn@0@1@1", "Entnahme@0@1@1"});
+        EXPECT_EQ(
+            logger.lines,
+            (Texts{std::string("info: Ende der formalen Überprüfung für relevante Felder - 1 Fehler gefunden."_l9),
+                   std::string(reason)}));
+    }
 }
 
 TEST_F(PartialRun, AFieldOutsideItIsNotEvaluable) {
