@@ -4,6 +4,7 @@
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -31,8 +32,9 @@ ProgramRun runProgram(std::vector<std::string> words) {
     if (error != 0) throw std::system_error(error, std::generic_category(), words[0]);
 
     int status = 0;
-    const bool exited = waitpid(child, &status, 0) == child && WIFEXITED(status);
-    return {exited ? WEXITSTATUS(status) : -1, host::readFile(out), host::readFile(err)};
+    rusage usage{};
+    const bool exited = wait4(child, &status, 0, &usage) == child && WIFEXITED(status);
+    return {exited ? WEXITSTATUS(status) : -1, host::readFile(out), host::readFile(err), usage.ru_maxrss};
 }
 
 }  // namespace zorv::test

@@ -10,6 +10,8 @@ struct ProgramRun {
     int status;
     std::string out;
     std::string err;
+    /// Its largest resident size. The system counts from that of the calling process.
+    long peakKibibytes;
 };
 
 /// Runs the first word as a program, which may be one of the search path, and waits for its end. No shell is involved.
