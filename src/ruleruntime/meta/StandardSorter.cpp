@@ -59,12 +59,12 @@ DataGroupNode& instanzMitIndex(Gruppe& gruppe, int index) {
     return platz == gruppe.platzNachIndex.end() ? neueInstanz(gruppe, index) : gruppe.instanzen[platz->second];
 }
 
-/// False when the tree cannot hold the value together with all that its identifier says.
+/// False when the tree has no place of its own for the value.
 bool ordneEin(DataGroupNode& wurzel, const IIdentifier& identifier, const std::string& wert,
               const IMetaDataValidierung& meta) {
     const std::string& name = identifier.getName();
     const IndexVektor& indices = identifier.getIndices();
-    if (name.empty() || indices.size() < 2 || identifier.getLfdNr() != ohneUsb) return false;
+    if (name.empty() || indices.size() < 2) return false;
     const std::vector<std::string> segmente = splitte(std::string_view(name).substr(1), '/');
     if (segmente.size() + 1 < indices.size()) return false;
 
@@ -74,9 +74,7 @@ bool ordneEin(DataGroupNode& wurzel, const IIdentifier& identifier, const std::s
         zorv::util::append(pfad, '/', segmente[i]);
         instanz = &instanzMitIndex(instanz->kinder[pfad], indices[i]);
     }
-    if (meta.istFeldDefiniert(name)) {
-        return indices.back() == einzigeZeile && instanz->felder.try_emplace(name, wert).second;
-    }
+    if (meta.istFeldDefiniert(name)) return instanz->felder.try_emplace(name, wert).second;
 
     Gruppe& gruppe = instanz->kinder[name];
     if (!wert.empty() && !gruppe.indicesMitText.insert(indices.back()).second) return false;

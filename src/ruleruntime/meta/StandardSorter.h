@@ -18,11 +18,10 @@ public:
 };
 
 /// Sorts the instances of each group by the data kind's sort keys and numbers them anew. An instance without a value
-/// for a key comes last in both directions.
+/// for a key comes last in both directions. In the copy every field has the row 1 and no Usb number.
 ///
-/// There is no copy when the data kind has no sort keys, or when the sink holds an error after the formal check.
-/// Nor is there one for data that the groups cannot hold whole: an identifier with a Usb number or with fewer than two
-/// indices, or a field in another row than the first.
+/// There is no copy when the data kind has no sort keys, when the sink holds an error after the formal check, when an
+/// identifier has fewer than two indices, or when the copy would lose a value that differs only in row or Usb number.
 class StandardSorter final : public ISorter {
 public:
     explicit StandardSorter(const IMetaDataValidierung& meta) : meta_(meta) {}

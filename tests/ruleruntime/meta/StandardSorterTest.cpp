@@ -43,7 +43,7 @@ protected:
 };
 
 TEST_F(Sorter, OrdersByTheFormatWithMissingKeysLast) {
-    const Texts daten = {"/A/T[1,1]=ohne", "/A/N[2,1]=100", "/A/T[2,1]=gross", "/A/N[5,1]=20", "/A/T[5,1]=klein"};
+    const Texts daten = {"/A/T[1,1]=ohne", "/A/N[2,1]=100", "/A/T[2,1]=gross", "/A/N[5,1]=20", "/A/T[5,4]=klein"};
     sortBy({{"N"}});
     EXPECT_EQ(sorted(daten),
               (Texts{"/A/N[1,1]=20", "/A/N[2,1]=100", "/A/T[1,1]=klein", "/A/T[2,1]=gross", "/A/T[3,1]=ohne"}));
@@ -70,10 +70,10 @@ TEST_F(Sorter, SortsNestedGroupsWhetherOrNotTheirSheetsAreSorted) {
               (Texts{"/A/G/K[2,1,1]=2", "/A/G/K[2,2,1]=1", "/A/G/K[3,1,1]=3", "/A/N[2,1]=9", "/A/N[3,1]=8"}));
 }
 
-TEST_F(Sorter, AnswersDataWholeWhenSortingWouldLoseAValueARowOrAUsbNumber) {
+TEST_F(Sorter, AnswersDataWholeWhenSortingWouldLoseAValue) {
     sortBy({{"N"}});
-    for (const Texts& more : {Texts{"/A/T[1,1]=a", "/A/T[1,2]=b"}, Texts{"/A/T[1,4]=a"},
-                              Texts{"/U/X[1][1,1]=1", "/U/X[2][1,1]=2"}, Texts{"/U/X[7][1,1]=1"}, Texts{"/L[1]=1"}}) {
+    for (const Texts& more :
+         {Texts{"/A/T[1,1]=a", "/A/T[1,2]=b"}, Texts{"/U/X[1][1,1]=1", "/U/X[2][1,1]=2"}, Texts{"/L[1]=1"}}) {
         Texts daten = {"/A/N[1,1]=2", "/A/N[2,1]=1"};
         daten.insert(daten.end(), more.begin(), more.end());
         EXPECT_EQ(sorted(daten), daten);
