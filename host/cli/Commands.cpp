@@ -46,8 +46,14 @@ public:
     }
 
     ReturnCode print() {
-        const ReturnCode code = session_.readNds(request_);
-        return code == ReturnCode::ok ? session_.print(request_) : code;
+        if (const ReturnCode code = session_.readNds(request_); code != ReturnCode::ok) return code;
+        // The reader skips the fields of an external form, and what is left would print as an empty declaration.
+        if (request_.input.find("<Vordruck") == std::string::npos) {
+            terminal_.say(options_.argument +
+                          ": no form sheet in the internal form; 'check --pdf' prints the external one");
+            return ReturnCode::failed;
+        }
+        return session_.print(request_);
     }
 
 private:

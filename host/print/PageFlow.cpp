@@ -45,6 +45,11 @@ void PageFlow::add(Row row) {
     if (!waiting_.back().keepWithNext) flush();
 }
 
+void PageFlow::endRepeats() {
+    repeats_.clear();
+    for (Row& row : waiting_) row.repeated = false;
+}
+
 void PageFlow::flush() {
     float needed = 0;
     for (const Row& row : waiting_) {

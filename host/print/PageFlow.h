@@ -55,7 +55,7 @@ public:
     float width() const { return area_.width; }
 
     void add(Row row);
-    void endRepeats() { repeats_.clear(); }
+    void endRepeats();
     /// Places the rows that still wait for a next one.
     void flush();
 
