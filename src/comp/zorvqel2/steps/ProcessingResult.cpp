@@ -124,13 +124,18 @@ ProcessingResult::ProcessingResult(std::string_view response) {
     XPathNode request;
     const int fehlerIndex = request.addChild(requestFor(fehlerArt));
     const int hinweisIndex = request.addChild(requestFor(hinweisArt));
-    const util::xml::XmlReadResult document = util::xml::readXml(response, request, {}, nullptr, encoding);
-    if (document.hasError()) {
-        ZORV_LOG(error) << "Fehler beim Einlesen des Ergebnis-XML-Dokuments";
-        throw XmlError("Fehler beim Einlesen des XML-Dokuments");
+    try {
+        const util::xml::XmlReadResult document = util::xml::readXml(response, request, {}, nullptr, encoding);
+        if (!document.hasError()) {
+            fehler_ = toEintraege(document.getGroupResults(fehlerIndex), fehlerArt);
+            hinweise_ = toEintraege(document.getGroupResults(hinweisIndex), hinweisArt);
+            return;
+        }
+    } catch (const std::runtime_error&) {
+        // The document refers to a character outside ISO-8859-15, which makes it just as unreadable.
     }
-    fehler_ = toEintraege(document.getGroupResults(fehlerIndex), fehlerArt);
-    hinweise_ = toEintraege(document.getGroupResults(hinweisIndex), hinweisArt);
+    ZORV_LOG(error) << "Fehler beim Einlesen des Ergebnis-XML-Dokuments";
+    throw XmlError("Fehler beim Einlesen des XML-Dokuments");
 }
 
 void ProcessingResult::addFehlerEintrag(ErgebnisEintrag eintrag) {

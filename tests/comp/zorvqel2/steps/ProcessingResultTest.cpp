@@ -93,8 +93,11 @@ TEST_F(Result, TakesOverTheEntriesOfAnEarlierDocument) {
 }
 
 TEST_F(Result, RefusesAnEarlierDocumentThatItCannotRead) {
-    for (const char* response :
-         {"<ZorvBearbeiteVorgang>", "<?xml version='1.0' encoding='UTF-8'?><ZorvBearbeiteVorgang/>"}) {
+    for (
+        const char* response :
+        {"<ZorvBearbeiteVorgang>", "<?xml version='1.0' encoding='UTF-8'?><ZorvBearbeiteVorgang/>",
+         "<?xml version='1.0' encoding='ISO-8859-15'?><ZorvBearbeiteVorgang><Hinweis><Text>&#446;</Text></Hinweis></ZorvBearbeiteVorgang>",
+         "<?xml version='1.0' encoding='ISO-8859-15'?><ZorvBearbeiteVorgang xmlns='&#x10000;'/>"}) {
         EXPECT_THROW(ProcessingResult{response}, XmlError) << response;
         EXPECT_EQ(host.takeLog(), Lines{"4 Fehler beim Einlesen des Ergebnis-XML-Dokuments"});
     }
