@@ -4,11 +4,13 @@
 #include <xercesc/util/TransService.hpp>
 
 #include "util/Latin9.h"
+#include "util/xml/SafeReader.h"
 
 namespace zorv::util::xml {
 namespace {
 
 TEST(Transcoding, AgreesWithXercesOnEveryByte) {
+    ensureXmlPlatform();
     std::string bytes;
     for (int byte = 1; byte < 256; ++byte) bytes += static_cast<char>(byte);
     const auto* raw = reinterpret_cast<const XMLByte*>(bytes.data());
