@@ -38,6 +38,7 @@ std::optional<std::vector<std::string_view>> Regex::groups(std::string_view text
     if (!compiled_->match(text, result)) return std::nullopt;
 
     std::vector<std::string_view> captured;
+    captured.reserve(result.size());
     for (std::size_t i = 1; i < result.size(); ++i) {
         captured.push_back(result[i].matched ? std::string_view(result[i].first, result[i].second) : "");
     }

@@ -1,6 +1,5 @@
 #include "ruleruntime/values/DatumsMuster.h"
 
-#include <map>
 #include <stdexcept>
 #include <utility>
 
@@ -53,15 +52,13 @@ std::string langesDatumsMuster(std::string_view muster) {
 
 std::string getTokenReihenfolge(std::string_view muster) {
     constexpr std::pair<std::string_view, std::string_view> tokens[] = {{"dd", "d"}, {"MM", "M"}, {"yyyy", "yyyy"}};
-    std::map<std::size_t, char> nachStelle;
+    std::string reihenfolge(muster.size(), ' ');
     for (const auto& [lang, kurz] : tokens) {
         std::size_t stelle = muster.find(lang);
         if (stelle == nirgends) stelle = muster.find(kurz);
-        if (stelle != nirgends) nachStelle[stelle] = lang.front();
+        if (stelle != nirgends) reihenfolge[stelle] = lang.front();
     }
-
-    std::string reihenfolge;
-    for (const auto& [stelle, buchstabe] : nachStelle) reihenfolge += buchstabe;
+    std::erase(reihenfolge, ' ');
     return reihenfolge;
 }
 

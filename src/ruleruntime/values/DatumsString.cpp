@@ -18,9 +18,9 @@ using zorv::util::isDigits;
 
 /// The texts of the tokens and separators; nothing when the value does not match or the pattern is unusable.
 std::optional<std::vector<std::string_view>> leseGruppen(std::string_view wert, std::string_view muster) {
-    static zorv::util::RegexCache cache;
+    static zorv::util::RegexCache cache(erzeugeDatumsRegex);
     try {
-        return cache.get(erzeugeDatumsRegex(muster)).groups(wert);
+        return cache.get(muster).groups(wert);
     } catch (const zorv::util::RegexError&) {
         return std::nullopt;
     }
@@ -82,6 +82,7 @@ Datumsteile zerlegeNachMuster(std::string_view wert, std::string_view muster) {
     const std::string reihenfolge = getTokenReihenfolge(muster);
     const std::string trenner = getTrenner(muster);
     Datumsteile teile;
+    teile.reserve(reihenfolge.size());
     for (const std::string_view gruppe : *gruppen) {
         if (gruppe == trenner) continue;
         if (!isDigits(gruppe) || teile.size() == reihenfolge.size()) return {};
