@@ -113,8 +113,8 @@ void CheckCommand::FormalePruefung::pruefeEintrag(const IIdentifier& identifier)
     if (relevant_ && !istImRelevantenSatz({feld->eindeutigerName, geliefert}, relevant_)) return;
 
     if (debug_) command_.logger_.debug(concat(" Formatpruefung fuer Feld ", daten_.getPfad(identifier)));
-    if (std::optional<Feldwert> wert = liesWert(identifier, *feld->formatDefinition)) {
-        merkeWert(*feld, geliefert, std::move(*wert));
+    if (const std::optional<Feldwert> wert = liesWert(identifier, *feld->formatDefinition)) {
+        merkeWert(*feld, geliefert, *wert);
     } else {
         pruefdaten_.markiereFormalenFehler(identifier);
     }
@@ -211,8 +211,9 @@ std::optional<Feldwert> CheckCommand::FormalePruefung::liesWert(const IIdentifie
     if (wert.find('\r') != std::string::npos) wert = ersetzeAlle(wert, "\r\n", "\n");
     if (!pruefeFeldwert(identifier, wert, format)) return std::nullopt;
 
-    std::string intern = format.konvertiere(wert, command_.optionen_, false, command_.modus_.defdatenSteuernummer);
-    return Feldwert{std::move(wert), std::move(intern)};
+    const std::string intern =
+        format.konvertiere(wert, command_.optionen_, false, command_.modus_.defdatenSteuernummer);
+    return pruefdaten_.bewahre(wert, intern);
 }
 
 bool CheckCommand::FormalePruefung::pruefeText(const IIdentifier& identifier, std::string_view wert) {
@@ -249,7 +250,7 @@ bool CheckCommand::FormalePruefung::pruefeFeldwert(const IIdentifier& identifier
 
 void CheckCommand::FormalePruefung::merkeWert(const FeldInfo& feld, const Indizes& geliefert, Feldwert wert) {
     const auto [eintrag, neu] = gemerkt_[feld.position].fuegeEin(geliefert);
-    eintrag = std::move(wert);
+    eintrag = wert;
     if (neu && feld.maxUsb != ohneUsb) pruefdaten_.getLfdNrZuordnung().registriere(feld, geliefert, eintrag.intern);
 }
 
@@ -265,7 +266,7 @@ void CheckCommand::FormalePruefung::uebernehmeWerte() {
         for (const std::size_t nummer : werte.schluessel().sortierteNummern()) {
             Indizes indizes(werte.schluessel()[nummer]);
             indizes[0] = pruefdaten_.getLfdNrZuordnung().intern(*feld, indizes[0], indizes.ab(1));
-            pruefdaten_.speichereWert(*feld, indizes, std::move(werte.wert(nummer)));
+            pruefdaten_.speichereWert(*feld, indizes, werte.wert(nummer));
         }
     }
 }

@@ -10,15 +10,17 @@ namespace {
 class Suchfolge {
 public:
     Suchfolge(IndexMenge::Schluessel schluessel, std::size_t groesse) : maske_(groesse - 1) {
-        // Fibonacci hashing with the first number last, so that consecutive Usb numbers hardly ever collide.
         constexpr std::uint64_t goldenerSchnitt = 0x9E3779B97F4A7C15;
+        const int ueberzaehligeBits = 64 - std::countr_zero(groesse);
         std::uint64_t hash = 0;
         for (std::size_t i = schluessel.size(); i-- > 0;) {
-            hash = (hash + static_cast<std::uint32_t>(schluessel[i])) * goldenerSchnitt;
+            const auto zahl = static_cast<std::uint32_t>(schluessel[i]);
+            // The first number is only added: a walk through the sheets is then a walk through memory.
+            fach_ = ((hash >> ueberzaehligeBits) + zahl) & maske_;
+            hash = (hash + zahl) * goldenerSchnitt;
         }
-        fach_ = hash >> (64 - std::countr_zero(groesse));
-        // A step of its own keeps numbers that were chosen to crowd one region from forming long runs.
-        schritt_ = (hash >> 16) | 1;
+        // A step of its own keeps numbers that crowd one region from forming long runs.
+        schritt_ = (hash >> ueberzaehligeBits) | 1;
     }
 
     std::size_t fach() const { return fach_; }
@@ -26,7 +28,7 @@ public:
 
 private:
     std::size_t maske_;
-    std::size_t fach_;
+    std::size_t fach_ = 0;
     std::size_t schritt_;
 };
 
@@ -50,7 +52,7 @@ std::size_t IndexMenge::finde(Schluessel schluessel) const {
 }
 
 std::pair<std::size_t, bool> IndexMenge::fuegeEin(Schluessel schluessel) {
-    reserviere(size() + 1);
+    if (2 * size() >= faecher_.size()) reserviere(size() + 1);
     std::uint32_t& inhalt = faecher_[findeFach(schluessel)];
     const bool neu = inhalt == 0;
     if (neu) {

@@ -49,6 +49,15 @@ bool Pruefdaten::istLfdNrOffen(const Feldname& name) const {
     return feld && feld->lfdNrOffen;
 }
 
+Feldwert Pruefdaten::bewahre(std::string_view geliefert, std::string_view intern) {
+    const auto kopie = [this](std::string_view text) {
+        auto* zeichen = static_cast<char*>(texte_.allocate(text.size(), 1));
+        return std::string_view(zeichen, text.copy(zeichen, text.size()));
+    };
+    const std::string_view erster = kopie(geliefert);
+    return {erster, intern == geliefert ? erster : kopie(intern)};
+}
+
 void Pruefdaten::speichereWert(const FeldInfo& feld, const Indizes& intern, Feldwert wert) {
     if (feld.istIndexFeld) schluessel_.registriereSchluessel(feld, intern.ab(1), wert.intern);
     schluessel_.registriereZeilen(feld, intern.ab(1));
@@ -61,7 +70,7 @@ void Pruefdaten::speichereWert(const FeldInfo& feld, const Indizes& intern, Feld
     if (identifierIndex_) identifierIndex_->fuegeHinzu(intern);
 
     const auto [eintrag, neu] = daten.werte.fuegeEin(intern);
-    if (neu) eintrag = std::move(wert);
+    if (neu) eintrag = wert;
 }
 
 void Pruefdaten::merkeHoechstwerte(const Indizes& intern) {
@@ -98,7 +107,8 @@ void Pruefdaten::ergaenzeSchluessel(const FeldInfo& feld, const IndexVektor& pra
     const auto* werte = parameter<Texte>(feld, KEY_EnumerationWerte);
     if (!werte || werte->empty()) return;
     const auto* anzeige = parameter<Texte>(feld, KEY_EnumerationOberflaechenwerte);
-    speichereWert(feld, indizes, {anzeige && !anzeige->empty() ? anzeige->front() : werte->front(), werte->front()});
+    speichereWert(feld, indizes,
+                  bewahre(anzeige && !anzeige->empty() ? anzeige->front() : werte->front(), werte->front()));
 }
 
 void Pruefdaten::markiereFormalenFehler(const IIdentifier& geliefert) {

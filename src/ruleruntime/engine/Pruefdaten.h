@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <functional>
 #include <map>
+#include <memory_resource>
 #include <optional>
 #include <set>
 #include <string>
@@ -19,10 +20,10 @@
 
 namespace tabrelrules_30_0 {
 
-/// A value that passed the formal check.
+/// A value that passed the formal check. Borrows its texts; see Pruefdaten::bewahre.
 struct Feldwert {
-    std::string geliefert;
-    std::string intern;
+    std::string_view geliefert;
+    std::string_view intern;
 };
 
 /// The data of one validation run as its rules see it. The formal check fills it, the rules read it.
@@ -69,6 +70,8 @@ public:
     void reserviere(const FeldInfo& feld, std::size_t anzahl) {
         feldDaten(feld.eindeutigerName).werte.reserviere(anzahl);
     }
+    /// Copies the texts of a value into memory that lives as long as this object.
+    Feldwert bewahre(std::string_view geliefert, std::string_view intern);
     /// A second value for the same identifier is dropped. The indices begin with the internal Usb number.
     void speichereWert(const FeldInfo& feld, const Indizes& intern, Feldwert wert);
     /// After the last value: gives the only row of a container the first value of its empty enumeration key.
@@ -89,7 +92,7 @@ public:
     IdentifierImpl externerIdentifier(const IdentifierSicht& intern) const;
 
     bool hatWert(const IdentifierSicht& intern) const { return findeWert(intern) != nullptr; }
-    /// The internal form, or its value in the identifier's category. Empty for none; valid until a value is stored.
+    /// The internal form, or its value in the identifier's category. Empty for none.
     std::string_view getWert(const IdentifierSicht& intern) const;
     /// The value as delivered, likewise.
     std::string_view getRohwert(const IdentifierSicht& intern) const;
@@ -141,6 +144,7 @@ private:
     const IDaten* daten_ = nullptr;
     ApplikationsBedingungen bedingungen_;
 
+    std::pmr::monotonic_buffer_resource texte_;
     NachFeldname<FeldDaten> felder_;
     std::map<std::string, ContainerBelegung, std::less<>> container_;
     std::set<IdentifierImpl> formaleFehler_;
