@@ -1,6 +1,6 @@
 #include "comp/zorvqel2/model/QELDaten.h"
 
-#include <iterator>
+#include <algorithm>
 #include <tuple>
 #include <utility>
 
@@ -21,8 +21,8 @@ std::string beschreibe(const QELIdentifier& identifier) {
 }  // namespace
 
 std::string QELDaten::getWert(const IIdentifier& identifier) const {
-    const auto eintrag = werte_.find(identifier);
-    return eintrag == werte_.end() ? std::string() : eintrag->second;
+    const QELDatenIterator eintrag = finde(identifier);
+    return eintrag.istGueltig() ? eintrag.getWert() : std::string();
 }
 
 std::string QELDaten::getPfad(const IIdentifier& identifier) const {
@@ -30,51 +30,67 @@ std::string QELDaten::getPfad(const IIdentifier& identifier) const {
 }
 
 std::unique_ptr<IDatenIterator> QELDaten::createIterator() const {
-    return std::make_unique<QELDatenIterator>(werte_.begin(), werte_.end());
+    return std::make_unique<QELDatenIterator>(felder_);
 }
 
 void QELDaten::setWert(const IIdentifier& identifier, std::string_view wert) {
-    if (const auto eintrag = werte_.find(identifier); eintrag != werte_.end()) {
-        eintrag->second = wert;
-    } else {
-        addWert(QELIdentifier(identifier), wert);
-    }
+    const QELIdentifier key(identifier);
+    felder_[key.getName()].werte.insert_or_assign(key, wert);
 }
 
 std::unique_ptr<IPrintDatenIterator> QELDaten::createPrintIterator() const {
-    return std::make_unique<QELDatenIterator>(werte_.begin(), werte_.end());
+    return std::make_unique<QELDatenIterator>(felder_);
 }
 
 void QELDaten::dump(IHostLogger* logger) const {
     if (!isLogEnabled(logger, LogLevel::debug)) return;
-    ZORV_LOG_TO(logger, LogLevel::debug) << "QELDaten  Nutzdaten mit " << werte_.size() << " Feldern.";
-    for (const auto& eintrag : werte_)
-        ZORV_LOG_TO(logger, LogLevel::debug) << "QELDaten  " << beschreibe(eintrag.first);
+    std::size_t anzahl = 0;
+    for (const auto& [name, feld] : felder_) anzahl += feld.werte.size();
+    ZORV_LOG_TO(logger, LogLevel::debug) << "QELDaten  Nutzdaten mit " << anzahl << " Feldern.";
+    for (QELDatenIterator eintrag(felder_); eintrag.istGueltig(); eintrag.weiter()) {
+        ZORV_LOG_TO(logger, LogLevel::debug) << "QELDaten  " << beschreibe(eintrag.getIdentifier());
+    }
 }
 
 bool QELDaten::addWert(QELIdentifier identifier, std::string_view wert) {
-    const auto letzter = letzteEintraege_.find(identifier.getName());
-    if (letzter == letzteEintraege_.end()) {
-        const auto eintrag = werte_.try_emplace(std::move(identifier), wert).first;
-        letzteEintraege_.emplace(eintrag->first.getName(), eintrag);
-        return true;
-    }
-    if (identifier <= letzter->second->first) return werte_.try_emplace(std::move(identifier), wert).second;
-    letzter->second = werte_.emplace_hint(std::next(letzter->second), std::move(identifier), wert);
-    return true;
+    Werte& werte = felder_[identifier.getName()].werte;
+    const std::size_t anzahl = werte.size();
+    werte.try_emplace(werte.end(), std::move(identifier), wert);
+    return werte.size() > anzahl;
 }
 
-QELDaten::Werte::const_iterator QELDaten::naechstesFeld(Werte::const_iterator eintrag) const {
-    return std::next(letzteEintraege_.at(eintrag->first.getName()));
+bool QELDaten::hasWert(const IIdentifier& identifier) const {
+    return finde(identifier).istGueltig();
+}
+
+QELDatenIterator QELDaten::finde(const IIdentifier& identifier) const {
+    if (const auto feld = felder_.find(identifier.getName()); feld != felder_.end()) {
+        const auto eintrag = feld->second.werte.find(identifier);
+        if (eintrag != feld->second.werte.end()) return {feld, felder_.end(), eintrag};
+    }
+    return {felder_.end(), felder_.end()};
 }
 
 bool QELDaten::operator==(const QELDaten& andere) const {
     const auto inhalt = [](const QELDaten& daten) {
         return std::tie(daten.name_, daten.nutzdatenTicket_, daten.nutzdatenHeaderVersion_, daten.empfaengerId_,
                         daten.empfaenger_, daten.produktName_, daten.produktVersion_, daten.datenLieferant_,
-                        daten.werte_);
+                        daten.felder_);
     };
     return inhalt(*this) == inhalt(andere);
+}
+
+QELDatenIterator::QELDatenIterator(const QELDaten::Felder& felder) : ende_(felder.end()) {
+    beginneAb(felder.begin());
+}
+
+void QELDatenIterator::weiter() {
+    if (++eintrag_ == feld_->second.werte.end()) beginneAb(std::next(feld_));
+}
+
+void QELDatenIterator::beginneAb(FeldPosition feld) {
+    feld_ = std::find_if(feld, ende_, [](const auto& eintrag) { return !eintrag.second.werte.empty(); });
+    if (istGueltig()) eintrag_ = feld_->second.werte.begin();
 }
 
 std::string abridged(std::string_view text) {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <memory_resource>
 #include <string>
 #include <string_view>
 
@@ -15,12 +16,24 @@ namespace zorv::qel2 {
 using tabrelrules_30_0::IDaten;
 using tabrelrules_30_0::IDatenIterator;
 
+class QELDatenIterator;
+
 /// One Nutzdatenblock: the texts of its header and the values of its fields.
 /// Values are never removed, so a reference to a key stays valid as long as the block lives.
 class QELDaten : public IDaten, public INutzdatenblock {
 public:
     /// Can be searched with any IIdentifier.
-    using Werte = std::map<QELIdentifier, std::string, std::less<>>;
+    using Werte = std::pmr::map<QELIdentifier, std::string, std::less<>>;
+
+    /// The values of one name. They arrive sheet by sheet but are walked field by field, so each field keeps its own
+    /// together in memory.
+    struct Feld {
+        std::pmr::monotonic_buffer_resource speicher{sizeof(Werte::value_type)};
+        Werte werte{&speicher};
+
+        bool operator==(const Feld& anderes) const { return werte == anderes.werte; }
+    };
+    using Felder = std::map<std::string, Feld, std::less<>>;
 
     explicit QELDaten(std::string_view name) : name_(name) {}
 
@@ -39,10 +52,10 @@ public:
 
     /// False when the key has a value already, which stays. Searches least while each field's keys ascend.
     bool addWert(QELIdentifier identifier, std::string_view wert);
-    bool hasWert(const IIdentifier& identifier) const { return werte_.contains(identifier); }
-    const Werte& getWerte() const { return werte_; }
-    /// The entry behind the last one that has the same name as the given one.
-    Werte::const_iterator naechstesFeld(Werte::const_iterator eintrag) const;
+    bool hasWert(const IIdentifier& identifier) const;
+    /// Walks on from that key; it is at the end when the key has no value.
+    QELDatenIterator finde(const IIdentifier& identifier) const;
+    const Felder& getFelder() const { return felder_; }
 
     const std::string& getNutzdatenTicket() const override { return nutzdatenTicket_; }
     void setNutzdatenTicket(std::string_view text) { nutzdatenTicket_ = text; }
@@ -71,19 +84,24 @@ private:
     std::string produktName_;
     std::string produktVersion_;
     std::string datenLieferant_;
-    Werte werte_;
-    /// For each name, the entry with the greatest key. A declaration's next value of that field belongs behind it.
-    std::map<std::string_view, Werte::const_iterator> letzteEintraege_;
+    Felder felder_;
 };
 
-/// Walks a stretch of a block's values, for the rule runtime and for the print engine. The block must outlive it.
+/// Walks a block's values in the order of their keys, for the rule runtime and for the print engine. The block must
+/// outlive it.
 class QELDatenIterator final : public IDatenIterator, public IPrintDatenIterator {
 public:
-    QELDatenIterator(QELDaten::Werte::const_iterator anfang, QELDaten::Werte::const_iterator ende)
-        : eintrag_(anfang), ende_(ende) {}
+    using FeldPosition = QELDaten::Felder::const_iterator;
+    using WertPosition = QELDaten::Werte::const_iterator;
 
-    bool istGueltig() const override { return eintrag_ != ende_; }
-    void weiter() override { ++eintrag_; }
+    /// At the first value.
+    explicit QELDatenIterator(const QELDaten::Felder& felder);
+    /// At that value of that field; at the end for `ende` as the field.
+    QELDatenIterator(FeldPosition feld, FeldPosition ende, WertPosition eintrag = {})
+        : feld_(feld), ende_(ende), eintrag_(eintrag) {}
+
+    bool istGueltig() const override { return feld_ != ende_; }
+    void weiter() override;
     const QELIdentifier& getIdentifier() const override { return eintrag_->first; }
     const std::string& getWert() const override { return eintrag_->second; }
 
@@ -91,8 +109,11 @@ public:
     void next() override { weiter(); }
 
 private:
-    QELDaten::Werte::const_iterator eintrag_;
-    QELDaten::Werte::const_iterator ende_;
+    void beginneAb(FeldPosition feld);
+
+    FeldPosition feld_;
+    FeldPosition ende_;
+    WertPosition eintrag_;
 };
 
 /// For a text that a declaration gives once, but that is read or copied for each field or finding. Beyond any

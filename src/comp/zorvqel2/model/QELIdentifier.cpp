@@ -30,8 +30,8 @@ std::strong_ordering vergleiche(const QELIdentifier& links, const Identifier& re
 }  // namespace
 
 QELIdentifier::QELIdentifier(std::string_view name, IndexVektor indices, int lfdNr, std::string_view kontext)
-    : texte_(std::make_shared<const Texte>(Texte{std::string(name), std::string(kontext)})),
-      indices_(mindestensZwei(std::move(indices))),
+    : stelle_(std::make_shared<const Stelle>(
+          Stelle{std::string(name), mindestensZwei(std::move(indices)), std::string(kontext)})),
       lfdNr_(lfdNr) {}
 
 QELIdentifier::QELIdentifier(const IIdentifier& identifier)
@@ -39,9 +39,6 @@ QELIdentifier::QELIdentifier(const IIdentifier& identifier)
 
 QELIdentifier::QELIdentifier(const IIdentifier* identifier)
     : QELIdentifier(identifier ? QELIdentifier(*identifier) : QELIdentifier()) {}
-
-QELIdentifier::QELIdentifier(const QELIdentifier& feld, IndexVektor indices, int lfdNr)
-    : texte_(feld.texte_), indices_(mindestensZwei(std::move(indices))), lfdNr_(lfdNr) {}
 
 std::unique_ptr<IIdentifier> QELIdentifier::clone() const {
     return std::make_unique<QELIdentifier>(*this);
@@ -52,7 +49,7 @@ std::strong_ordering QELIdentifier::operator<=>(const IIdentifier& anderer) cons
 }
 
 std::strong_ordering QELIdentifier::operator<=>(const QELIdentifier& anderer) const {
-    return vergleiche(*this, anderer);
+    return stelle_ == anderer.stelle_ ? lfdNr_ <=> anderer.lfdNr_ : vergleiche(*this, anderer);
 }
 
 std::string_view getFeldname(std::string_view name) {

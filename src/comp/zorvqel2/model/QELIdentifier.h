@@ -24,7 +24,7 @@ using tabrelrules_30_0::ohneUsb;
 inline constexpr int usbMinusZwei = std::numeric_limits<int>::min();
 
 /// The key of one value: the field's path, [running number of the sheet, row], the Usb number and a context name.
-/// Ordered by name, Usb number, indices and context. Copies share their texts.
+/// Ordered by name, Usb number, indices and context. Copies share all but the Usb number.
 class QELIdentifier final : public IIdentifier, public IPrintIdentifier {
 public:
     QELIdentifier() : QELIdentifier(std::string_view()) {}
@@ -34,15 +34,15 @@ public:
     explicit QELIdentifier(const IIdentifier& identifier);
     /// Null gives the default key.
     explicit QELIdentifier(const IIdentifier* identifier);
-    /// Another position of the same field.
-    QELIdentifier(const QELIdentifier& feld, IndexVektor indices, int lfdNr);
+    /// The same place in another Usb.
+    QELIdentifier(const QELIdentifier& stelle, int lfdNr) : stelle_(stelle.stelle_), lfdNr_(lfdNr) {}
 
     QELIdentifier& operator=(const IIdentifier& identifier) { return *this = QELIdentifier(identifier); }
 
-    const std::string& getName() const override { return texte_->name; }
-    const IndexVektor& getIndices() const override { return indices_; }
+    const std::string& getName() const override { return stelle_->name; }
+    const IndexVektor& getIndices() const override { return stelle_->indices; }
     int getLfdNr() const override { return lfdNr_; }
-    std::string_view getKontext() const override { return texte_->kontext; }
+    std::string_view getKontext() const override { return stelle_->kontext; }
     std::unique_ptr<IIdentifier> clone() const override;
 
     const std::string& getPfad() const override { return getName(); }
@@ -55,13 +55,13 @@ public:
     bool operator==(const QELIdentifier& anderer) const { return std::is_eq(*this <=> anderer); }
 
 private:
-    struct Texte {
+    struct Stelle {
         std::string name;
+        IndexVektor indices;
         std::string kontext;
     };
 
-    std::shared_ptr<const Texte> texte_;
-    IndexVektor indices_;
+    std::shared_ptr<const Stelle> stelle_;
     int lfdNr_;
 };
 

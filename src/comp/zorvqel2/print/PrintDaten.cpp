@@ -120,10 +120,9 @@ const INutzdatenblock* PrintDaten::getNutzdatenblock() const {
 }
 
 bool PrintDaten::findeWert(std::string_view pfad, std::shared_ptr<IPrintDatenIterator>& iterator) const {
-    const QELDaten::Werte& werte = block_.getWerte();
-    const auto eintrag = werte.find(ersterSchluessel(pfad));
-    if (eintrag == werte.end()) return false;
-    iterator = std::make_shared<QELDatenIterator>(eintrag, werte.end());
+    const QELDatenIterator eintrag = block_.finde(ersterSchluessel(pfad));
+    if (!eintrag.istGueltig()) return false;
+    iterator = std::make_shared<QELDatenIterator>(eintrag);
     return true;
 }
 

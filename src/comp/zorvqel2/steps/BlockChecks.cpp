@@ -109,9 +109,7 @@ ReturnCode CheckEingefuegtKennzeichen::process(IProcessingParameters&, QELDaten&
                                                ProcessingResult&) {
     ReturnCode code = ReturnCode::ok;
     // The meta model is asked once for each field, however many values it has.
-    for (auto eintrag = daten.getWerte().begin(); eintrag != daten.getWerte().end();) {
-        const std::string& name = eintrag->first.getName();
-        const auto naechstesFeld = daten.naechstesFeld(eintrag);
+    for (const auto& [name, feld] : daten.getFelder()) {
         Herkunft herkunft{};
         try {
             herkunft = getHerkunft(metaDaten_, name);
@@ -120,8 +118,8 @@ ReturnCode CheckEingefuegtKennzeichen::process(IProcessingParameters&, QELDaten&
                             << "\" : " << error.what();
             return ReturnCode::internalError;
         }
-        if (herkunft == Herkunft::erklaerung) eintrag = naechstesFeld;
-        for (; eintrag != naechstesFeld; ++eintrag) {
+        if (herkunft == Herkunft::erklaerung) continue;
+        for (std::size_t i = 0; i < feld.werte.size(); ++i) {
             if (herkunft == Herkunft::eingefuegt) {
                 ZORV_LOG(error) << "Nutzdaten enthalten das Feld \"" << name
                                 << "\" mit dem Eingefuegt-Kennzeichen \"J\" oder \"P\"";

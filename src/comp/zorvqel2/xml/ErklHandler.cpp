@@ -280,9 +280,8 @@ void ErklHandler::storeFeld() {
     if (progressCallback_ && (zustand(Element::Feld).count - 1) % felderJeFortschritt == 0) {
         progressCallback_->progress(ProgressPhase::reading, static_cast<unsigned>(startOffset_), eingabeLaenge_);
     }
-    IndexVektor indices{toIndex(feld_.lfdNr, "lfdNr"), toIndex(feld_.index, "Index")};
     const std::optional<int> usb = toUsb(feld_.usb);
-    QELIdentifier key = makeKey(std::move(indices), usb.value_or(ohneUsb));
+    QELIdentifier key = makeKey(usb.value_or(ohneUsb));
     const auto aliasKey = feld_.alias.empty() ? std::nullopt : std::optional(key);
 
     if (!usb) {
@@ -304,17 +303,20 @@ int ErklHandler::toIndex(std::string_view text, std::string_view what) const {
 }
 
 /// A field that the form does not know goes by its bare number.
-QELIdentifier ErklHandler::makeKey(IndexVektor indices, int usb) {
-    auto bekannt = bekannteFelder_.find(feld_.nr);
-    if (bekannt == bekannteFelder_.end()) {
-        const auto* metaFeld = findeMetaFeld(metaDaten_, feld_.nr);
-        if (!metaFeld || metaFeld->getWert(tabrelrules_30_0::KEY_PfadName).empty()) {
-            warn(metaFeld ? "Feldwert-Typ vom Feld " : "Feld ", feld_.nr, " unbekannt");
-            return QELIdentifier(feld_.nr, std::move(indices), usb);
-        }
-        bekannt = bekannteFelder_.try_emplace(feld_.nr, leseText(*metaFeld, tabrelrules_30_0::KEY_PfadName)).first;
+QELIdentifier ErklHandler::makeKey(int usb) {
+    // No XML text holds a zero byte.
+    std::string stelle = util::concat(feld_.nr, '\0', feld_.lfdNr, '\0', feld_.index);
+    if (const auto bekannt = bekannteStellen_.find(stelle); bekannt != bekannteStellen_.end())
+        return {bekannt->second, usb};
+
+    IndexVektor indices{toIndex(feld_.lfdNr, "lfdNr"), toIndex(feld_.index, "Index")};
+    const auto* metaFeld = findeMetaFeld(metaDaten_, feld_.nr);
+    if (!metaFeld || metaFeld->getWert(tabrelrules_30_0::KEY_PfadName).empty()) {
+        warn(metaFeld ? "Feldwert-Typ vom Feld " : "Feld ", feld_.nr, " unbekannt");
+        return QELIdentifier(feld_.nr, std::move(indices), usb);
     }
-    return {bekannt->second, std::move(indices), usb};
+    const std::string& pfad = leseText(*metaFeld, tabrelrules_30_0::KEY_PfadName);
+    return bekannteStellen_.try_emplace(std::move(stelle), pfad, std::move(indices), usb).first->second;
 }
 
 bool ErklHandler::readAttribute(const Attributes& attributes, XMLSize_t index, std::initializer_list<Slot> slots,

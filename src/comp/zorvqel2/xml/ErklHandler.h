@@ -150,7 +150,7 @@ private:
     void readErklaerungAttributes(const Attributes& attributes);
     void readHeaderAttributes(const Attributes& attributes);
     void storeFeld();
-    QELIdentifier makeKey(IndexVektor indices, int usb);
+    QELIdentifier makeKey(int usb);
     int toIndex(std::string_view text, std::string_view what) const;
 
     bool readAttribute(const Attributes& attributes, XMLSize_t index, std::initializer_list<Slot> slots,
@@ -185,8 +185,8 @@ private:
     std::string textPuffer_;
     std::string attributPuffer_;
     FeldTexte feld_;
-    /// A key for each field number of the form met so far. All keys of that field share its path text.
-    std::unordered_map<std::string, QELIdentifier> bekannteFelder_;
+    /// A key for each place of the form met so far, by its nr, lfdNr and index as written. Every Usb shares it.
+    std::unordered_map<std::string, QELIdentifier> bekannteStellen_;
 };
 
 }  // namespace zorv::qel2

@@ -77,22 +77,21 @@ Vordrucke groupByVordruck(const QELDaten& daten, const IMetaDatenartVZApp& metaD
     auto containerNachName = getContainerNachName(metaDaten);
     Vordrucke vordrucke;
     // The meta model is asked once for each field, however many values it has.
-    for (auto eintrag = daten.getWerte().begin(); eintrag != daten.getWerte().end();) {
-        checkTwoIndices(eintrag->first);
-        const IMetaFeld& metaFeld = getMetaFeld(metaDaten, eintrag->first.getName());
+    for (const auto& [name, feld] : daten.getFelder()) {
+        for (const auto& [key, wert] : feld.werte) checkTwoIndices(key);
+        const IMetaFeld& metaFeld = getMetaFeld(metaDaten, name);
         const std::string_view format = getFormat(metaFeld);
         const std::string_view sektion = getSektion(leseText(metaFeld, KEY_PfadName));
         const Container& container = containerNachName[sektion];
         const auto extra = extraSections.find(sektion);
         const bool isExtra = extra != extraSections.end();
+        if (isExtra && extra->second.empty()) continue;
 
-        for (const auto naechstesFeld = daten.naechstesFeld(eintrag); eintrag != naechstesFeld; ++eintrag) {
-            const QELIdentifier& key = eintrag->first;
-            checkTwoIndices(key);
-            if (isExtra && extra->second.empty()) continue;
+        for (const auto& eintrag : feld.werte) {
+            const QELIdentifier& key = eintrag.first;
             Vordruck& vordruck = vordrucke[{key.getLfdNr(), container.position, key.getIndices().front()}];
             if (vordruck.felder.empty()) vordruck.name = isExtra ? extra->second : container.name;
-            vordruck.felder.push_back({&*eintrag, format});
+            vordruck.felder.push_back({&eintrag, format});
         }
     }
     return vordrucke;

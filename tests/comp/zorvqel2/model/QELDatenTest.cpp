@@ -24,12 +24,11 @@ TEST(QELDaten, WalksItsValuesInKeyOrderWhateverOrderTheyCameIn) {
     }
     EXPECT_EQ(werte, "a1a2a3b1b2b3c1");
 
-    std::string ersteJeFeld;
-    for (auto eintrag = daten.getWerte().begin(); eintrag != daten.getWerte().end();
-         eintrag = daten.naechstesFeld(eintrag)) {
-        ersteJeFeld += eintrag->second;
+    std::string rest;
+    for (auto eintrag = daten.finde(QELIdentifier("/b", {2, 1})); eintrag.istGueltig(); eintrag.weiter()) {
+        rest += eintrag.getWert();
     }
-    EXPECT_EQ(ersteJeFeld, "a1b1c1");
+    EXPECT_EQ(rest, "b2b3c1");
 }
 
 TEST(QELDaten, ReplacesAValueOnlyWithSetWert) {

@@ -37,7 +37,7 @@ TEST(QELIdentifier, CopiesAnyIdentifierWithAtLeastTwoIndices) {
     EXPECT_TRUE(key == QELIdentifier("", {1, 1}, -2, "DEFAULT"));
     key = zwei;
     EXPECT_THROW(key = einer, std::invalid_argument);
-    EXPECT_THROW(QELIdentifier(key, {1}, ohneUsb), std::invalid_argument);
+    EXPECT_THROW(QELIdentifier("/a", {1}, ohneUsb), std::invalid_argument);
     EXPECT_TRUE(key == QELIdentifier("/a", {3, 4}, 5));
 }
 

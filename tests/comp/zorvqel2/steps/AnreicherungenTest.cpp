@@ -58,7 +58,9 @@ TEST_F(Anreichern, CopiesTheRueckuebermittlungIntoFields) {
         block.setSchluesselRueckuebermittlung(c.schluessel);
         EXPECT_EQ(AnreichernESt1A(test::testForm()).process(parameter, block, context, result), ok);
         Felder felder;
-        for (const auto& [key, wert] : block.getWerte()) felder.emplace(getFeldname(key.getName()), wert);
+        for (const auto& [name, feld] : block.getFelder()) {
+            felder.emplace(getFeldname(name), feld.werte.begin()->second);
+        }
         EXPECT_EQ(felder, c.felder) << "case " << &c - cases;
     }
     daten.setTeleNummer("ABC");

@@ -94,7 +94,8 @@ TEST_F(Validation, NamesTheFieldOfAFindingAsTheDeclarationDid) {
     };
     for (const auto& [eindeutig, usb, texts] : cases) {
         QelErgebnisAdapter(parameter, daten, result, eindeutig)
-            .fuegeFehlerEin("Regel", "7", QELIdentifier(feld, {1, 3}, usb), {}, "Text", Kategorie::wertFehler);
+            .fuegeFehlerEin("Regel", "7", QELIdentifier(feld.getName(), {1, 3}, usb), {}, "Text",
+                            Kategorie::wertFehler);
         EXPECT_EQ(textsOf(result.getFehler(result.getFehlerAnzahl() - 1)), texts);
     }
 }

@@ -59,8 +59,10 @@ protected:
     /// Each value as "name short-path=value".
     Lines werte() const {
         Lines lines;
-        for (const auto& [key, wert] : daten().getWerte()) {
-            lines.push_back(concat(getSektion(key.getName()), ' ', getKurzPfad(key), '=', wert));
+        for (const auto& [name, gespeichert] : daten().getFelder()) {
+            for (const auto& [key, wert] : gespeichert.werte) {
+                lines.push_back(concat(getSektion(name), ' ', getKurzPfad(key), '=', wert));
+            }
         }
         return lines;
     }
