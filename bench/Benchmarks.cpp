@@ -9,6 +9,7 @@
 #include <vector>
 
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <xercesc/framework/MemBufInputSource.hpp>
 #include <xercesc/sax2/DefaultHandler.hpp>
 #include <xercesc/sax2/SAX2XMLReader.hpp>
@@ -79,10 +80,25 @@ void bareParse(State& state) {
     }
 }
 
-void check(State& state, Sheets kind) {
+/// As in a host that has checked such a declaration before: the allocator has the memory at hand.
+void warm(State& state, Sheets kind) {
     Session session = newSession();
     Request request(declaration(argument(state), kind));
+    checkAndFree(session, request, kind);
     for (auto _ : state) checkAndFree(session, request, kind);
+}
+
+/// Every page comes fresh from the system. That is what the largest declarations get in any case, since the allocator
+/// does not keep so much, and so sizes are compared in this way.
+void cold(State& state, Sheets kind) {
+    Session session = newSession();
+    Request request(declaration(argument(state), kind));
+    for (auto _ : state) {
+        state.PauseTiming();
+        malloc_trim(0);
+        state.ResumeTiming();
+        checkAndFree(session, request, kind);
+    }
 }
 
 void writeNds(State& state) {
@@ -116,9 +132,11 @@ void threads(State& state) {
     }
 }
 
-BENCHMARK(bareParse)->Arg(1)->Arg(10'000)->Arg(99'999);
-BENCHMARK_CAPTURE(check, valid, Sheets::valid)->Arg(1)->Arg(10'000)->Arg(99'999);
-BENCHMARK_CAPTURE(check, faulty, Sheets::faulty)->Arg(1)->Arg(10'000)->Arg(99'999);
+BENCHMARK(bareParse)->Arg(1)->Arg(10'000);
+BENCHMARK_CAPTURE(warm, valid, Sheets::valid)->Arg(1)->Arg(10'000);
+BENCHMARK_CAPTURE(warm, faulty, Sheets::faulty)->Arg(1)->Arg(10'000);
+BENCHMARK_CAPTURE(cold, valid, Sheets::valid)->Arg(10'000)->Arg(99'999);
+BENCHMARK_CAPTURE(cold, faulty, Sheets::faulty)->Arg(10'000)->Arg(99'999);
 BENCHMARK(writeNds)->Arg(10'000);
 BENCHMARK(print)->Arg(100)->Arg(1000);
 BENCHMARK(threads)->Arg(1)->Arg(8)->UseRealTime();

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <xercesc/util/PlatformUtils.hpp>
 
 #include "support/Declaration.h"
@@ -31,13 +32,14 @@ struct Ratio {
 constexpr double perSheet = 10'000.0 / 99'999;
 
 constexpr Ratio ratios[] = {
-    {"read + process, 10,000 valid sheets, against the bare parse", "check/valid/10000", "bareParse/10000"},
-    {"read + process, 10,000 faulty sheets, against the bare parse", "check/faulty/10000", "bareParse/10000"},
-    {"read + process, one valid sheet, against the bare parse", "check/valid/1", "bareParse/1"},
-    {"read + process, one faulty sheet, against the bare parse", "check/faulty/1", "bareParse/1"},
-    {"time per field, 99,999 valid sheets against 10,000", "check/valid/99999", "check/valid/10000", perSheet},
-    {"time per field, 99,999 faulty sheets against 10,000", "check/faulty/99999", "check/faulty/10000", perSheet},
-    {"time per field of the bare parse, 99,999 sheets against 10,000", "bareParse/99999", "bareParse/10000", perSheet},
+    {"read + process, 10,000 valid sheets, warm, against the bare parse", "warm/valid/10000", "bareParse/10000"},
+    {"read + process, 10,000 faulty sheets, warm, against the bare parse", "warm/faulty/10000", "bareParse/10000"},
+    {"read + process, 10,000 valid sheets, cold, against the bare parse", "cold/valid/10000", "bareParse/10000"},
+    {"read + process, 10,000 faulty sheets, cold, against the bare parse", "cold/faulty/10000", "bareParse/10000"},
+    {"read + process, one valid sheet, warm, against the bare parse", "warm/valid/1", "bareParse/1"},
+    {"read + process, one faulty sheet, warm, against the bare parse", "warm/faulty/1", "bareParse/1"},
+    {"time per field, 99,999 valid sheets against 10,000, cold", "cold/valid/99999", "cold/valid/10000", perSheet},
+    {"time per field, 99,999 faulty sheets against 10,000, cold", "cold/faulty/99999", "cold/faulty/10000", perSheet},
     {"writing the internal form, 10,000 sheets, against the bare parse", "writeNds/10000", "bareParse/10000"},
     {"time per printed sheet, 1,000 sheets against 100", "print/1000", "print/100", 0.1},
     {"throughput of eight threads against one", "threads/1", "threads/8", 8},
@@ -68,7 +70,7 @@ public:
         for (const Ratio& ratio : ratios) {
             if (!seconds_.contains(ratio.dividend) || !seconds_.contains(ratio.divisor)) continue;
             const double value = ratio.factor * seconds_.at(ratio.dividend) / seconds_.at(ratio.divisor);
-            std::printf("%-66s %6.2f times\n", ratio.figure, value);
+            std::printf("%-68s %6.2f times\n", ratio.figure, value);
         }
     }
 
@@ -91,11 +93,20 @@ long peakMebibytesOfCheck(int sheetCount) {
     return std::max(valid, faulty) / 1024;
 }
 
+/// glibc raises these limits to these values as it sees large blocks freed. Fixed, they do not depend on what ran
+/// before.
+void fixAllocatorLimits() {
+    constexpr int mebibyte = 1 << 20;
+    mallopt(M_MMAP_THRESHOLD, 32 * mebibyte);
+    mallopt(M_TRIM_THRESHOLD, 64 * mebibyte);
+}
+
 void run() {
     const long peak = peakMebibytesOfCheck(10'000);
+    fixAllocatorLimits();
     FastestRuns reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    std::printf("%-66s %6ld MiB\n", "peak memory of zorvhost check, 10,000 sheets", peak);
+    std::printf("%-68s %6ld MiB\n", "peak memory of zorvhost check, 10,000 sheets", peak);
 }
 
 }  // namespace

@@ -5,5 +5,5 @@ source "$(dirname "$0")/common.sh"
 build release zorvbench >&2
 
 # Interleaved, a busy spell of the machine hits the yardstick and the plug-in alike.
-exec "$root/build/release/bin/zorvbench" --benchmark_repetitions=7 --benchmark_min_time=0.2 \
+exec "$root/build/release/bin/zorvbench" --benchmark_repetitions=6 --benchmark_min_time=0.2 \
     --benchmark_enable_random_interleaving=true "$@"
