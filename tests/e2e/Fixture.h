@@ -1,6 +1,5 @@
 #pragma once
 
-#include <ostream>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -13,16 +12,9 @@
 #include "lib/Logger.h"
 #include "lib/Session.h"
 #include "support/Declaration.h"
+#include "support/PrintReturnCode.h"
 #include "support/RunProgram.h"
 #include "support/TemporaryDirectory.h"
-
-namespace zorv {
-
-inline void PrintTo(ReturnCode code, std::ostream* stream) {
-    *stream << static_cast<int>(code);
-}
-
-}  // namespace zorv
 
 namespace zorv::test {
 

@@ -8,6 +8,7 @@
 #include "lib/DataFiles.h"
 #include "lib/Findings.h"
 #include "lib/Session.h"
+#include "support/PrintReturnCode.h"
 #include "support/TemporaryDirectory.h"
 #include "zorvapi/print/PrintEngine.h"
 

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <string_view>
 
 #include <gtest/gtest.h>
@@ -11,7 +12,7 @@
 void fuzz(std::string_view input);
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    GTEST_FLAG_SET(break_on_failure, true);
     fuzz({reinterpret_cast<const char*>(data), size});
+    if (testing::Test::HasFailure()) std::abort();
     return 0;
 }

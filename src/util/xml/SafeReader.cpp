@@ -25,9 +25,9 @@ using xercesc::XMLUni;
 // attribute list so far. Without limits, a document of a few megabytes keeps it busy for minutes.
 constexpr std::size_t maxAttributesPerElement = 10'000;
 constexpr std::size_t maxNamespacesInScope = 1024;
-constexpr std::size_t maxDeclaredAttributes = 256;
-/// Of all declared attributes together, names and defaults: each may be copied into every tag.
-constexpr std::size_t maxDeclaredLength = 2048;
+/// Of all declared attributes together, names and defaults: each may be copied into every tag, however short that is,
+/// and from there into a finding.
+constexpr std::size_t maxDeclaredLength = 256;
 
 class Platform {
 public:
@@ -110,7 +110,6 @@ public:
     void resetDocument() override {
         depth_ = 0;
         namespaces_ = 0;
-        declaredAttributes_ = 0;
         declaredLength_ = 0;
         SAX2XMLReaderImpl::resetDocument();
     }
@@ -133,9 +132,6 @@ public:
 
     void attDef(const xercesc::DTDElementDecl& /*element*/, const xercesc::DTDAttDef& attribute,
                 bool /*isIgnored*/) override {
-        if (++declaredAttributes_ > maxDeclaredAttributes) {
-            refuse(concat("more than ", maxDeclaredAttributes, " attributes are declared"));
-        }
         using xercesc::XMLString;
         declaredLength_ += XMLString::stringLen(attribute.getFullName()) + XMLString::stringLen(attribute.getValue());
         if (declaredLength_ > maxDeclaredLength) {
@@ -202,7 +198,6 @@ private:
     std::size_t depth_ = 0;
     std::size_t namespaces_ = 0;
     std::array<std::size_t, maxElementDepth + 1> namespacesAtDepth_{};
-    std::size_t declaredAttributes_ = 0;
     std::size_t declaredLength_ = 0;
 };
 

@@ -94,7 +94,7 @@ TEST(SafeReader, LimitsWhatWouldStallTheParser) {
     const auto nested = [](int depth, std::string_view core) {
         return concat(repeat(depth, "<a>"), core, repeat(depth, "</a>"));
     };
-    constexpr const char* tooLong = "the declared attributes are longer than 2048";
+    constexpr const char* tooLong = "the declared attributes are longer than 256";
     const std::pair<std::string, const char*> cases[] = {
         {nested(255, "<b/><b>t</b><b/>"), "t"},
         {nested(256, "<b/>"), "elements are nested deeper than 256"},
@@ -103,9 +103,9 @@ TEST(SafeReader, LimitsWhatWouldStallTheParser) {
         {"<a" + repeat(100'000, " x#='1'") + "/>", "an element has more than 10000 attributes"},
         {nested(1, repeat(2000, "<b xmlns='u'/><p:c xmlns:p='v' p:x='1'></p:c>") + "t"), "t"},
         {"<a" + repeat(50'000, " xmlns:p#='u#' p#:x='1'") + "/>", "more than 1024 namespaces are in scope"},
-        {"<!DOCTYPE a [<!ATTLIST a" + repeat(257, " x# CDATA ''") + ">]><a/>", "more than 256 attributes are declared"},
-        {"<!DOCTYPE a [<!ATTLIST a" + repeat(3, " x# CDATA '" + repeat(700, "v") + "'") + ">]><a/>", tooLong},
-        {"<!DOCTYPE a [<!ATTLIST a " + repeat(2049, "x") + " CDATA ''>]><a/>", tooLong},
+        {"<!DOCTYPE a [<!ATTLIST a" + repeat(257, " x# CDATA ''") + ">]><a/>", tooLong},
+        {"<!DOCTYPE a [<!ATTLIST a" + repeat(3, " x# CDATA '" + repeat(85, "v") + "'") + ">]><a/>", tooLong},
+        {"<!DOCTYPE a [<!ATTLIST a " + repeat(257, "x") + " CDATA ''>]><a/>", tooLong},
         {"<!DOCTYPE a [<!ELEMENT a (b" + repeat(200'000, ",b") + ")>]><a>t</a>", "t"},
     };
     for (const auto& [document, outcome] : cases) EXPECT_EQ(outcomeOf(document), outcome) << left(document, 60);

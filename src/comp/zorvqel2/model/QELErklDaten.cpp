@@ -28,9 +28,10 @@ void QELErklDaten::setPrivateKennnummer(const QELIdentifier& identifier, std::st
         util::concat("Unter ", identifier.getName(), " ist bereits eine private Kennnummer hinterlegt worden"));
 }
 
-std::string QELErklDaten::getPrivateKennnummer(const IIdentifier& identifier) const {
+const std::string& QELErklDaten::getPrivateKennnummer(const IIdentifier& identifier) const {
+    static const std::string keine;
     const auto eintrag = privateKennnummern_.find(identifier);
-    return eintrag == privateKennnummern_.end() ? std::string() : eintrag->second;
+    return eintrag == privateKennnummern_.end() ? keine : eintrag->second;
 }
 
 void QELErklDaten::addNotParsableUntersachbereich(const QELIdentifier& identifier, std::string_view usb) {

@@ -74,7 +74,7 @@ public:
     /// Throws PrivateKennnummerFehler when the key has one already, which stays.
     void setPrivateKennnummer(const QELIdentifier& identifier, std::string_view kennnummer);
     /// Empty when the key has none.
-    std::string getPrivateKennnummer(const IIdentifier& identifier) const;
+    const std::string& getPrivateKennnummer(const IIdentifier& identifier) const;
 
     void addNotParsableUntersachbereich(const QELIdentifier& identifier, std::string_view usb);
     const NotParsableUntersachbereiche& getNotParsableUntersachbereiche() const {

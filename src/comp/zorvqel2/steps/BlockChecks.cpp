@@ -74,7 +74,8 @@ ReturnCode CheckNotParsableUntersachbereiche::process(IProcessingParameters&, QE
             .mehrfachzeilenindex = std::to_string(identifier.getIndices().back()),
             .lfdNrVordruck = std::to_string(identifier.getIndices().front()),
             .untersachbereich = usb,
-            .privateKennnummer = erklaerung->getPrivateKennnummer(identifier),
+            // Here alone, any number of fields may share one key, and so one Kennnummer.
+            .privateKennnummer = abridged(erklaerung->getPrivateKennnummer(identifier)),
             .regelName = std::string(tabrelrules_30_0::formalePruefung),
             .fachlicheFehlerId = "keinUsbAngegeben",
             .text = util::replaceAll("Für das Feld '$%1$' wurde kein oder ein ungültiger USB angegeben."_l9, "%1",
