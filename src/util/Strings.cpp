@@ -268,8 +268,12 @@ int digitSum(std::string_view text) {
 }
 
 std::vector<std::string> split(std::string_view text, std::string_view delimiters) {
+    // find_first_of searches the delimiters once for each character of the text.
+    const auto next = [&] {
+        return delimiters.size() == 1 ? text.find(delimiters[0]) : text.find_first_of(delimiters);
+    };
     std::vector<std::string> pieces;
-    for (std::size_t end = text.find_first_of(delimiters); end != npos; end = text.find_first_of(delimiters)) {
+    for (std::size_t end = next(); end != npos; end = next()) {
         pieces.emplace_back(text.substr(0, end));
         text.remove_prefix(end + 1);
     }

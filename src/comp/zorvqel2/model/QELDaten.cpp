@@ -34,8 +34,11 @@ std::unique_ptr<IDatenIterator> QELDaten::createIterator() const {
 }
 
 void QELDaten::setWert(const IIdentifier& identifier, std::string_view wert) {
-    const QELIdentifier key(identifier);
-    felder_[key.getName()].werte.insert_or_assign(key, wert);
+    setWert(QELIdentifier(identifier), wert);
+}
+
+void QELDaten::setWert(const QELIdentifier& identifier, std::string_view wert) {
+    felder_[identifier.getName()].werte.insert_or_assign(identifier, wert);
 }
 
 std::unique_ptr<IPrintDatenIterator> QELDaten::createPrintIterator() const {

@@ -46,6 +46,7 @@ public:
     std::unique_ptr<IDatenIterator> createIterator() const override;
     /// Replaces an earlier value.
     void setWert(const IIdentifier& identifier, std::string_view wert) override;
+    void setWert(const QELIdentifier& identifier, std::string_view wert);
     virtual std::unique_ptr<IPrintDatenIterator> createPrintIterator() const;
     /// Logs the keys, never the values. The logger may be null.
     virtual void dump(IHostLogger* logger) const;
