@@ -13,7 +13,7 @@ build fuzz "${names[@]/%/_fuzzer}"
 seed() {
     local seeds=$root/tests/fuzz/seeds
     case $1 in
-        declaration) cp "$root"/examples/*.xml "$seeds"/{external,internal}.xml corpus ;;
+        declaration) cp "$root"/examples/*.xml "$seeds"/{external,internal,doctype}.xml corpus ;;
         result) cp "$seeds/result.xml" corpus ;;
         *) split --lines=1 --filter='tr -d "\n" >"$FILE"' "$seeds/$1.txt" corpus/seed- ;;
     esac

@@ -76,6 +76,7 @@ TEST_F(HostileInput, WhatWouldStallTheParserIsUnreadableInBothForms) {
         {"quadratic entity", declarationWith(sheetWithName(often), large)},
         {"quadratic entity in a default", declarationWith("", large + asDefault(often))},
         {"long default for every field", declarationWith("", asDefault(std::string(2000, 'a')))},
+        {"broken content model", declarationWith("", "<!ELEMENT a (b" + repeat(1000, ",b") + "|b)>")},
         {"nested content model",
          declarationWith("", "<!ELEMENT a " + repeat(200'000, "(b,") + 'b' + repeat(200'000, ")") + '>')},
     };

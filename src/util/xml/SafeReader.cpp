@@ -3,14 +3,18 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <memory_resource>
+#include <new>
 
 #include <xercesc/framework/MemBufInputSource.hpp>
+#include <xercesc/framework/XMLGrammarPoolImpl.hpp>
 #include <xercesc/framework/XMLValidator.hpp>
 #include <xercesc/internal/XMLScanner.hpp>
 #include <xercesc/parsers/SAX2XMLReaderImpl.hpp>
 #include <xercesc/sax/SAXParseException.hpp>
 #include <xercesc/sax2/DefaultHandler.hpp>
 #include <xercesc/util/BinInputStream.hpp>
+#include <xercesc/util/OutOfMemoryException.hpp>
 #include <xercesc/util/PlatformUtils.hpp>
 
 #include "util/Concat.h"
@@ -74,10 +78,35 @@ private:
     std::function<void()> onDeclaration_;
 };
 
-/// Checks the scanner's events before they reach any handler.
-class GuardedReader final : public xercesc::SAX2XMLReaderImpl {
+/// Frees nothing before its own end, and then everything.
+class Arena final : public xercesc::MemoryManager {
 public:
-    GuardedReader() {
+    void* allocate(XMLSize_t size) override {
+        try {
+            return memory_.allocate(size);
+        } catch (const std::bad_alloc&) {
+            throw xercesc::OutOfMemoryException();
+        }
+    }
+
+    void deallocate(void* /*block*/) override {}
+    MemoryManager* getExceptionMemoryManager() override { return xercesc::XMLPlatformUtils::fgMemoryManager; }
+
+private:
+    std::pmr::monotonic_buffer_resource memory_;
+};
+
+/// Where a reader keeps what a DTD declares. After a syntax error inside a content model, Xerces forgets to delete
+/// the part that it has read, however large. A base class, because it must outlive the reader proper.
+struct Grammars {
+    Arena arena;
+    xercesc::XMLGrammarPoolImpl pool{&arena};
+};
+
+/// Checks the scanner's events before they reach any handler.
+class GuardedReader final : private Grammars, public xercesc::SAX2XMLReaderImpl {
+public:
+    GuardedReader() : SAX2XMLReaderImpl(xercesc::XMLPlatformUtils::fgMemoryManager, &pool) {
         scanner_.setURIStringPool(&uris_);
         setFeature(XMLUni::fgSAX2CoreValidation, false);
         setFeature(XMLUni::fgSAX2CoreNameSpaces, true);
