@@ -15,8 +15,8 @@ class ZORV_API Parameters : public IProcessingParameters {
 public:
     bool isFehlerGewuenscht() const override { return fehlerGewuenscht; }
     bool isHinweiseGewuenscht() const override { return hinweiseGewuenscht; }
-    bool isTelenummerGewuenscht() const override { return erfolgsdetailsGewuenscht; }
-    bool isOrdnungsbegriffGewuenscht() const override { return erfolgsdetailsGewuenscht; }
+    bool isTelenummerGewuenscht() const override { return telenummerGewuenscht; }
+    bool isOrdnungsbegriffGewuenscht() const override { return ordnungsbegriffGewuenscht; }
     bool isErsteSeitePruefung() const override { return ersteSeitePruefung; }
     bool isTestIdErlaubt() const override { return testIdErlaubt; }
     const std::string& getHerstellerId() const override { return herstellerId; }
@@ -35,7 +35,8 @@ public:
 
     bool fehlerGewuenscht = true;
     bool hinweiseGewuenscht = true;
-    bool erfolgsdetailsGewuenscht = true;
+    bool telenummerGewuenscht = true;
+    bool ordnungsbegriffGewuenscht = true;
     bool ersteSeitePruefung = false;
     bool testIdErlaubt = false;
     std::string herstellerId = "00000";
@@ -59,7 +60,7 @@ public:
 /// One declaration, with all that the plug-in makes of it. It must be deleted before the plug-in is unloaded.
 class ZORV_API Request : public IProcessingRequest {
 public:
-    explicit Request(std::string xml, Parameters options = {})
+    explicit Request(std::string xml = {}, Parameters options = {})
         : input(std::move(xml)), parameters(std::move(options)) {}
 
     const std::string& getInputXml() const override { return input; }

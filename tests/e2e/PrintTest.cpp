@@ -143,8 +143,9 @@ TEST_F(Printing, ShowsEveryFieldWithItsLineSachbereichAndKennzahl) {
             // The key of the Sachbereich stands only where that changes: at a person's first Kennzahl.
             const char* key = entry.usb == 1 && entry.line == 4 ? "99 " : "";
             std::string columns = concat(' ', forPerson(entry.shown, person), ' ');
-            if (!entry.kennzahl.empty())
+            if (!entry.kennzahl.empty()) {
                 util::append(columns, key, person + 1, "0 ", entry.usb, ' ', entry.kennzahl, ' ');
+            }
             const auto found = std::ranges::find_if(lines, [&](const std::string& line) {
                 return line.starts_with(concat(entry.line, ' ')) && contains(line, columns);
             });

@@ -5,8 +5,8 @@
 
 #include "comp/zorvqel2/steps/ProcessingResult.h"
 #include "fuzz/Fuzzer.h"
+#include "lib/Request.h"
 #include "support/FakeHost.h"
-#include "support/FakeRequest.h"
 
 void fuzz(std::string_view input) {
     using namespace zorv;
@@ -22,7 +22,7 @@ void fuzz(std::string_view input) {
         return;
     }
 
-    const std::string written = qel2::ProcessingResult::toXml(&host, test::FakeParameters(), *earlier);
+    const std::string written = qel2::ProcessingResult::toXml(&host, zorv::host::Parameters(), *earlier);
     const qel2::ProcessingResult later(written);
     ASSERT_EQ(later.getFehlerAnzahl(), earlier->getFehlerAnzahl());
     ASSERT_EQ(later.getHinweisAnzahl(), earlier->getHinweisAnzahl());

@@ -11,10 +11,7 @@ namespace {
 
 class PrintOperation : public testing::Test, public print2::IPrintEngine, public print2::IAllocatorRegistry {
 protected:
-    PrintOperation() {
-        job.request.nutzdaten = std::make_unique<qel2::QELNutzdatenListe>();
-        job.request.nutzdaten->addNutzdatenblock(std::make_shared<qel2::QELErklDaten>());
-    }
+    PrintOperation() { job.newList().addNutzdatenblock(std::make_shared<qel2::QELErklDaten>()); }
 
     IAllocatorRegistry& getAllocatorRegistry() override { return *this; }
     void registerAllocator(const char*, std::unique_ptr<print2::ObjectAllocator>) override { ++registered; }
@@ -28,7 +25,7 @@ protected:
 
     ReturnCode print(std::span<const unsigned char> stored) {
         Anlagek7vDataProcessingService service(job.validator, stored, info, std::make_unique<test::FakeHost>());
-        return service.print(job.request, job.stammdaten, *this);
+        return service.print(job.printRequest, job.stammdaten, *this);
     }
 
     const qel2::Resource& builtIn = resources::printTemplate;

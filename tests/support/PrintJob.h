@@ -8,24 +8,10 @@
 #include "comp/zorvqel2/model/QELNutzdatenListe.h"
 #include "comp/zorvqel2/print/PrintDaten.h"
 #include "formrules/KTValidator_zorv_k7v_2017.h"
-#include "support/FakeRequest.h"
-#include "zorvapi/print/PrintEngine.h"
+#include "lib/Request.h"
+#include "support/FakeHostData.h"
 
 namespace zorv::test {
-
-struct FakePrintRequest final : print2::IPrintRequest {
-    void setPluginName(std::string_view name) override { pluginName = name; }
-    const std::string& getPluginName() const override { return pluginName; }
-    void setPluginVersion(std::string_view version) override { pluginVersion = version; }
-    const std::string& getPluginVersion() const override { return pluginVersion; }
-    const IProcessingParameters& getParameter() const override { return parameter; }
-    const INutzdaten* getNutzdaten() const override { return nutzdaten.get(); }
-
-    std::string pluginName;
-    std::string pluginVersion;
-    FakeParameters parameter;
-    std::unique_ptr<qel2::QELNutzdatenListe> nutzdaten;
-};
 
 /// An empty declaration of the real form, with all that printing it needs.
 struct PrintJob {
@@ -38,13 +24,20 @@ struct PrintJob {
         return qel2::QELIdentifier(qel2::getPfadNameZuFeld(validator.getMetaDaten(), nummer), {sheet, row}, usb);
     }
 
+    /// Gives the request an empty list of blocks.
+    qel2::QELNutzdatenListe& newList() {
+        request.nutzdaten = std::make_unique<qel2::QELNutzdatenListe>();
+        return static_cast<qel2::QELNutzdatenListe&>(*request.nutzdaten);
+    }
+
     qel2::PrintDaten printDaten(std::string_view file = "") const {
-        return {block, 0, 1, validator, request.parameter, stammdaten, file};
+        return {block, 0, 1, validator, request.parameters, stammdaten, file};
     }
 
     zorv_k7v_2017::KTValidator_zorv_k7v_2017 validator;
     qel2::QELErklDaten block;
-    FakePrintRequest request;
+    host::Request request;
+    host::PrintRequest printRequest{request};
     FakeStammdaten stammdaten;
 };
 

@@ -56,7 +56,7 @@ protected:
 
     ReturnCode print(std::string_view pageDescription) {
         qel2::PrintDaten daten = job.printDaten(pdf);
-        return engine->erzeugePdf(job.request, daten, pageDescription, false, 0);
+        return engine->erzeugePdf(job.printRequest, daten, pageDescription, false, 0);
     }
 
     /// The pages, with "|" between their lines.

@@ -42,7 +42,7 @@ protected:
     }
 
     qel2::QELErklDaten& block = job.block;
-    test::FakeParameters& auftrag = job.request.parameter;
+    zorv::host::Parameters& auftrag = job.request.parameters;
     SimplyTypedMap configuration;
     BaseFixation2 basis;
 };
@@ -100,6 +100,7 @@ TEST_F(Fixations, ExportADeclarationAndItsRequest) {
 }
 
 TEST_F(Fixations, LeaveOutWhatTheRequestLacks) {
+    auftrag.herstellerId.clear();
     const std::string before = util::ZorvDate().format("%d.%m.%Y");
     Texts exported = evaluate();
     const std::string datum = exported["export.meta.ausfertigungsdatum"];

@@ -74,7 +74,7 @@ TEST_F(PrintDatenTest, CountsTheLevelsOfAPathWhereFieldNamesRepeat) {
         MetaDatenartVZApp model{{.datenart = "Test", .vz = 2017, .feldnamenEindeutig = false}, {}, {}, {}};
     } validator;
     job.block.setWert(QELIdentifier("/a/b/c", {1, 1, 1}), "x");
-    const PrintDaten mehrdeutig(job.block, 0, 1, validator, job.request.parameter, job.stammdaten, "");
+    const PrintDaten mehrdeutig(job.block, 0, 1, validator, job.request.parameters, job.stammdaten, "");
     EXPECT_TRUE(mehrdeutig.hatWert("/a/b/c"));
     EXPECT_FALSE(mehrdeutig.hatWert("c"));
     EXPECT_FALSE(daten.hatWert("/a/b/c"));

@@ -68,12 +68,12 @@ class PrintRun : public testing::Test, public print2::IPrintEngine {
 protected:
     PrintRun() {
         host.textSettings[std::string(setting::dataDir)] = "/d";
-        job.request.parameter.pdfDateiname = "out.pdf";
-        job.request.nutzdaten = std::make_unique<QELNutzdatenListe>();
+        job.request.parameters.pdfDateiname = "out.pdf";
+        QELNutzdatenListe& blocks = job.newList();
         for (const char* ticket : {"A", "B", "C"}) {
             const auto block = std::make_shared<QELErklDaten>();
             block->setNutzdatenTicket(ticket);
-            job.request.nutzdaten->addNutzdatenblock(block);
+            blocks.addNutzdatenblock(block);
         }
     }
 
@@ -89,7 +89,8 @@ protected:
     }
 
     ReturnCode print(bool onlyFirstBlock = false) {
-        return PrintUtils::printNutzdaten(&host, job.request, *this, job.stammdaten, "", job.validator, onlyFirstBlock);
+        return PrintUtils::printNutzdaten(&host, job.printRequest, *this, job.stammdaten, "", job.validator,
+                                          onlyFirstBlock);
     }
 
     test::FakeHost host;

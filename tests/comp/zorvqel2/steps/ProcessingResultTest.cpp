@@ -67,7 +67,7 @@ TEST_F(Result, WritesWhatIsWantedUpToTheCapsAndNoSuccessBesideWantedErrors) {
 
 TEST_F(Result, ShowsSuccessDetailsOnlyOnRequest) {
     host.absent = {FactoryId::settings};
-    parameter.telenummerGewuenscht = true;
+    parameter.ordnungsbegriffGewuenscht = false;
     EXPECT_EQ(body(), "<Erfolg/>");
     result.setTelenummer("ABC");
     EXPECT_EQ(body(), "<Erfolg><Telenummer>ABC</Telenummer></Erfolg>");

@@ -42,7 +42,6 @@ class PrintWriteAccess : public StepTest {
 protected:
     PrintWriteAccess() {
         setBlocks({"T"});
-        parameter.druckGewuenscht = true;
         parameter.pdfDateiname = "out.pdf";
         host.textSettings.emplace(setting::dataDir, directory.path());
     }
@@ -89,7 +88,7 @@ TEST_F(PrintWriteAccess, NeedsTheHostOnlyWhenAPrintIsWanted) {
     expectFailure(internalError, "Factory fuer Dateisystemobjekt kann nicht instanziiert werden");
     request.nutzdaten.reset();
     expectFailure(inconsistentState, "Inkonsistenter Zustand: Nutzdaten liegen nicht im erwarteten Format vor");
-    parameter.druckGewuenscht = false;
+    parameter.pdfDateiname.clear();
     EXPECT_EQ(run(CheckPrintWriteAccess()), ok);
 }
 

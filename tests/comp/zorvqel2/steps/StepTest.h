@@ -7,8 +7,9 @@
 #include <gtest/gtest.h>
 
 #include "comp/zorvqel2/steps/ProcessingSteps.h"
+#include "lib/Request.h"
 #include "support/FakeHost.h"
-#include "support/FakeRequest.h"
+#include "support/FakeHostData.h"
 
 namespace zorv::qel2 {
 
@@ -49,8 +50,8 @@ protected:
     test::FakeHost host;
     test::FakeStammdaten stammdaten;
     test::FakeTextkatalog textkatalog;
-    test::FakeRequest request;
-    test::FakeParameters& parameter = request.parameter;
+    zorv::host::Request request;
+    zorv::host::Parameters& parameter = request.parameters;
     ProcessingContext context{&host, stammdaten, textkatalog};
     ProcessingResult result;
     QELErklDaten daten;

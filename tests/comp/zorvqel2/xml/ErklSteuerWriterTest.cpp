@@ -4,8 +4,8 @@
 
 #include "comp/zorvqel2/model/QELNutzdatenListe.h"
 #include "comp/zorvqel2/xml/ErklaerungssteuerReader.h"
+#include "lib/Request.h"
 #include "support/FakeHost.h"
-#include "support/FakeRequest.h"
 #include "support/TestForm.h"
 #include "util/Concat.h"
 #include "util/Latin9.h"
@@ -35,16 +35,16 @@ protected:
     }
 
     /// Without its indentation.
-    std::string document() const { return util::removeChars(request.ndsXml.value(), "\r\n\t"); }
+    std::string document() const { return util::removeChars(request.nds, "\r\n\t"); }
 
     void expectFailure(ReturnCode code, std::string_view line) {
         EXPECT_EQ(write(), code) << line;
         EXPECT_EQ(host.takeLog(), Lines{util::concat("4 ", line)});
-        EXPECT_FALSE(request.ndsXml) << line;
+        EXPECT_EQ(request.nds, "") << line;
     }
 
     test::FakeHost host;
-    test::FakeRequest request;
+    zorv::host::Request request;
     std::shared_ptr<QELErklDaten> daten = std::make_shared<QELErklDaten>();
 };
 
@@ -102,11 +102,10 @@ TEST_F(Writer, WritesWhatReadsBackAsTheSameBlock) {
     host.intSettings.emplace(setting::schemaGeneration, 11);
     ASSERT_EQ(write(), ReturnCode::ok);
 
-    test::FakeRequest again;
-    again.inputXml = *request.ndsXml;
+    zorv::host::Request again(request.nds);
     ASSERT_EQ(ErklaerungssteuerReader(&host).readNds(again, test::testForm()), ReturnCode::ok);
     const auto& read = dynamic_cast<D&>(dynamic_cast<QELNutzdatenListe&>(*again.nutzdaten).getNutzdatenblock(0));
-    EXPECT_TRUE(read == *daten) << again.inputXml;
+    EXPECT_TRUE(read == *daten) << again.input;
     EXPECT_EQ(read.getCopyright(), daten->getCopyright());
     EXPECT_EQ(read.getTeleNummer(), daten->getTeleNummer());
     EXPECT_EQ(host.log, Lines{});

@@ -6,8 +6,8 @@
 #include <xercesc/util/OutOfMemoryException.hpp>
 
 #include "comp/zorvqel2/model/QELNutzdatenListe.h"
+#include "lib/Request.h"
 #include "support/FakeHost.h"
-#include "support/FakeRequest.h"
 #include "support/TestForm.h"
 #include "util/Concat.h"
 #include "util/Latin9.h"
@@ -46,8 +46,7 @@ const std::string feld = "<Feld nr='101' lfdNr='1' index='2' wert='x'/>";
 class Reader : public ::testing::Test {
 protected:
     ReturnCode read(std::string_view xml, Form form = eds) {
-        request = {};
-        request.inputXml = xml;
+        request = zorv::host::Request(std::string(xml));
         ErklaerungssteuerReader reader(&host);
         return form == eds ? reader.readEds(request, test::testForm()) : reader.readNds(request, test::testForm());
     }
@@ -67,8 +66,6 @@ protected:
         return lines;
     }
 
-    std::string_view range() const { return {request.parsedRange.value().begin, request.parsedRange->length}; }
-
     /// The log, with "@" in place of each position.
     Lines takeMessages() {
         Lines lines = host.takeLog();
@@ -80,7 +77,7 @@ protected:
     }
 
     test::FakeHost host;
-    test::FakeRequest request;
+    zorv::host::Request request;
 };
 
 TEST_F(Reader, ReadsEveryValueOfAnEnvelopeAndFindsItsBlock) {
@@ -103,7 +100,7 @@ TEST_F(Reader, ReadsEveryValueOfAnEnvelopeAndFindsItsBlock) {
                     block, "\n</DatenTeil></Tabrel>")),
         ReturnCode::ok);
     EXPECT_EQ(host.log, Lines{});
-    EXPECT_EQ(range(), block);
+    EXPECT_EQ(request.parsedRange, block);
 
     const QELErklDaten& d = daten();
     EXPECT_EQ((Lines{d.getNutzdatenHeaderVersion(), d.getNutzdatenTicket(), d.getEmpfaengerId(), d.getEmpfaenger(),
@@ -127,8 +124,9 @@ TEST_F(Reader, KeepsTheRangeInsideTheInput) {
     for (const std::string& xml :
          {inBlock(""), "<a><b/><DatenTeil/><c>" + inBlock("") + "</c></a>", "<a>" + inBlock("") + "</a>"}) {
         ASSERT_EQ(read(xml), ReturnCode::ok) << xml;
-        EXPECT_EQ(range().size(), 0U) << xml;
-        EXPECT_EQ(static_cast<std::size_t>(range().data() - request.inputXml.data()), xml.find("<Nutzdatenblock"))
+        EXPECT_EQ(request.parsedRange.size(), 0U) << xml;
+        EXPECT_EQ(static_cast<std::size_t>(request.parsedRange.data() - request.input.data()),
+                  xml.find("<Nutzdatenblock"))
             << xml;
     }
 }
@@ -244,7 +242,7 @@ TEST_F(Reader, RefusesAWrongStructureAndHandsOverNothing) {
     for (const auto& [form, xml, message, code] : cases) {
         EXPECT_EQ(read(xml, form), code) << xml;
         EXPECT_EQ(takeMessages(), Lines{"4 XML Reader: " + message}) << xml;
-        EXPECT_FALSE(request.nutzdaten || request.parsedRange) << xml;
+        EXPECT_FALSE(request.nutzdaten || request.parsedRange.data()) << xml;
     }
 }
 

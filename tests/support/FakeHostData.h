@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 #include <set>
 #include <string>
 #include <utility>
@@ -10,65 +9,8 @@
 #include "zorvapi/Request.h"
 #include "zorvapi/Stammdaten.h"
 
-/// The objects that the host hands into a call, as plain records.
+/// The texts and the master data that the host hands into a call.
 namespace zorv::test {
-
-struct FakeParameters final : IProcessingParameters {
-    bool isFehlerGewuenscht() const override { return fehlerGewuenscht; }
-    bool isHinweiseGewuenscht() const override { return hinweiseGewuenscht; }
-    bool isTelenummerGewuenscht() const override { return telenummerGewuenscht; }
-    bool isOrdnungsbegriffGewuenscht() const override { return ordnungsbegriffGewuenscht; }
-    bool isErsteSeitePruefung() const override { return ersteSeitePruefung; }
-    bool isTestIdErlaubt() const override { return testIdErlaubt; }
-    bool isDruckGewuenscht() const override { return druckGewuenscht; }
-    bool isSigniert() const override { return signiert; }
-    bool isVorschau() const override { return vorschau; }
-    const std::string& getHerstellerId() const override { return herstellerId; }
-    const std::string& getVorgang() const override { return vorgang; }
-    const std::string& getTestmerker() const override { return testmerker; }
-    const std::string& getPdfDateiname() const override { return pdfDateiname; }
-    const std::string& getUebermittlungszeitpunkt() const override { return uebermittlungszeitpunkt; }
-    const std::string& getHashcode() const override { return hashcode; }
-    const std::string& getFusstext() const override { return fusstext; }
-    const std::string& getAuftragsname() const override { return auftragsname; }
-    void setEmpfaengerArt(std::string_view text) override { empfaengerArt = text; }
-    void setEmpfaenger(std::string_view text) override { empfaenger = text; }
-
-    bool fehlerGewuenscht = true;
-    bool hinweiseGewuenscht = true;
-    bool telenummerGewuenscht = false;
-    bool ordnungsbegriffGewuenscht = false;
-    bool ersteSeitePruefung = false;
-    bool testIdErlaubt = false;
-    bool druckGewuenscht = false;
-    bool signiert = false;
-    bool vorschau = false;
-    std::string herstellerId;
-    std::string vorgang = "send-Auth";
-    std::string testmerker;
-    std::string pdfDateiname;
-    std::string uebermittlungszeitpunkt;
-    std::string hashcode;
-    std::string fusstext;
-    std::string auftragsname;
-    std::string empfaengerArt;
-    std::string empfaenger;
-};
-
-struct FakeRequest final : IProcessingRequest {
-    const std::string& getInputXml() const override { return inputXml; }
-    void setNutzdaten(std::unique_ptr<INutzdaten> liste) override { nutzdaten = std::move(liste); }
-    void setParsedRange(const ParsedRange& range) override { parsedRange = range; }
-    INutzdaten* getNutzdaten() override { return nutzdaten.get(); }
-    IProcessingParameters& getParameter() override { return parameter; }
-    void setNdsXml(const std::string& xml) override { ndsXml = xml; }
-
-    std::string inputXml;
-    std::unique_ptr<INutzdaten> nutzdaten;
-    std::optional<ParsedRange> parsedRange;
-    FakeParameters parameter;
-    std::optional<std::string> ndsXml;
-};
 
 /// Answers "Meldung 10421".
 struct FakeTextkatalog final : IHostTextkatalog {
