@@ -10,6 +10,7 @@
 
 #include "lib/Utf8.h"
 #include "util/Concat.h"
+#include "util/Latin9.h"
 #include "util/Strings.h"
 
 namespace zorv::host {
@@ -22,10 +23,6 @@ constexpr std::string_view eraseLine = "\r\033[K";
 
 bool write(std::FILE* stream, std::string_view bytes) {
     return (bytes.empty() || std::fwrite(bytes.data(), bytes.size(), 1, stream) == 1) && std::fflush(stream) == 0;
-}
-
-bool isControl(unsigned char byte) {
-    return (byte < 0x20 && byte != '\t') || (byte >= 0x7F && byte < 0xA0);
 }
 
 std::string_view nameOf(LogLevel level) {
@@ -52,7 +49,8 @@ std::string_view nameOf(ProgressPhase phase) {
 
 std::string displayText(std::string_view latin9) {
     std::string text(latin9);
-    std::ranges::replace_if(text, isControl, ' ');
+    std::ranges::replace_if(
+        text, [](char byte) { return byte != '\t' && util::latin9::isControl(byte); }, ' ');
     return toUtf8(text);
 }
 

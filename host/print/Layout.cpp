@@ -146,11 +146,13 @@ void Layout::outputChildren(const Element& parent, const Target& target) {
             const Scope parameters(state_, element);
             call(element, target);
         } else if (target.pageArea) {
-            if (!outputOnPage(element, *target.pageArea))
+            if (!outputOnPage(element, *target.pageArea)) {
                 element.fail("das Element kann nicht in einer <ausgabe> stehen");
+            }
         } else if (target.row) {
-            if (!outputInRow(element, *target.row))
+            if (!outputInRow(element, *target.row)) {
                 element.fail("das Element kann nicht in einer Tabellenzeile stehen");
+            }
         } else if (!outputInFlow(element, target.depth)) {
             element.fail("das Element kann nicht unmittelbar in den Laufdaten stehen");
         }

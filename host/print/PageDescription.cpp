@@ -110,8 +110,9 @@ PageDescription::PageDescription(std::string_view xml) : root_(parseElements(xml
 
 const Element& PageDescription::section(std::string_view name) const {
     const auto named = [name](const Element& element) { return element.name == name; };
-    if (std::ranges::count_if(root_.children, named) != 1)
+    if (std::ranges::count_if(root_.children, named) != 1) {
         root_.fail(concat('<', name, "> muss genau einmal vorkommen"));
+    }
     return *std::ranges::find_if(root_.children, named);
 }
 

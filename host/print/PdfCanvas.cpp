@@ -22,7 +22,7 @@ constexpr HPDF_UINT pagesPerNode = 500;
 
 /// The standard fonts come in WinAnsiEncoding, which has the eight letters that ISO-8859-15 added in other places.
 char toWinAnsi(char byte) {
-    switch (const char32_t letter = util::latin9::decode(byte)) {
+    switch (util::latin9::decode(byte)) {
         case U'€': return '\x80';
         case U'Š': return '\x8A';
         case U'Œ': return '\x8C';
@@ -36,7 +36,7 @@ char toWinAnsi(char byte) {
         case U'\r':
         case U'\u00A0': return ' ';
         case U'\u00AD': return '-';
-        default: return letter < 0x20 || (letter >= 0x7F && letter < 0xA0) ? '?' : byte;
+        default: return util::latin9::isControl(byte) ? '?' : byte;
     }
 }
 

@@ -15,18 +15,13 @@ using namespace tabrelrules_30_0;
 /// The allowed values by field key.
 using SelectLists = std::map<std::string_view, std::vector<std::string>>;
 
-/// The fallback is for a key without a value; a value of another type throws.
-template <typename T>
-T leseWertOder(const IMetaEntity& entity, std::string_view schluessel, T fallback) {
-    return entity.getWert(schluessel).empty() ? fallback : leseWert<T>(entity, schluessel);
-}
-
 void logNoInformation(std::string_view fieldKey, LogLevel level) {
     ZORV_LOG_TO(getPluginLogger(), level) << "Keine Informationen zu Feld " << fieldKey << " gefunden.";
 }
 
 void addIfOpenEnumeration(std::string_view fieldKey, const IMetaFeld& feld, SelectLists& lists) {
-    if (leseWertOder<std::string>(feld, KEY_Feldtyp, "") != "NichtAbgeschlosseneEnumeration") return;
+    const auto* feldtyp = leseFallsGesetzt<std::string>(feld, KEY_Feldtyp);
+    if (!feldtyp || *feldtyp != "NichtAbgeschlosseneEnumeration") return;
     lists.try_emplace(fieldKey, leseWert<std::vector<std::string>>(feld, KEY_EnumerationWerte));
 }
 
@@ -50,15 +45,17 @@ ReturnCode addOneField(const IMetaDatenartVZApp& metaDaten, std::string_view fie
 }
 
 ReturnCode addAllFields(const IMetaDatenartVZApp& metaDaten, SelectLists& lists) {
-    const std::string_view nameKey = leseWertOder(metaDaten, KEY_Feldnamen_Eindeutig, true) ? KEY_Name : KEY_PfadName;
+    const bool* eindeutig = leseFallsGesetzt<bool>(metaDaten, KEY_Feldnamen_Eindeutig);
+    const std::string_view nameKey = !eindeutig || *eindeutig ? KEY_Name : KEY_PfadName;
     MetaFelder felder;
     collectFelder(metaDaten, felder);
     for (const IMetaFeld* feld : felder) {
-        if (feld->getWert(nameKey).empty()) {
+        const auto* name = leseFallsGesetzt<std::string>(*feld, nameKey);
+        if (!name) {
             logNoInformation("Feldkennung", LogLevel::error);
             return ReturnCode::internalError;
         }
-        addIfOpenEnumeration(leseText(*feld, nameKey), *feld, lists);
+        addIfOpenEnumeration(*name, *feld, lists);
     }
     return ReturnCode::ok;
 }

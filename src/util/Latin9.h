@@ -37,6 +37,12 @@ constexpr char32_t decode(char byte) {
     return value;
 }
 
+/// Whether the byte stands for no letter: tab and line ends are among them.
+constexpr bool isControl(char byte) {
+    const auto value = static_cast<unsigned char>(byte);
+    return value < 0x20 || (value >= 0x7F && value < 0xA0);
+}
+
 /// A UTF-8 literal of the sources, converted while it is compiled.
 template <std::size_t N>
 struct Literal {

@@ -50,8 +50,9 @@ std::string RandomGenerator::createRandomString(std::size_t length, std::string_
 }
 
 int RandomGenerator::randomInt(int min, int max) {
-    if (min >= max)
+    if (min >= max) {
         throw std::range_error("Zufallszahl im ungueltigen Intervall angefordert: min ist nicht kleiner max");
+    }
     return draw(min, max - 1);
 }
 

@@ -16,6 +16,13 @@ const T& leseWert(const IMetaEntity& entity, std::string_view schluessel) {
     return boost::any_cast<const T&>(entity.getWert(schluessel));
 }
 
+/// Null when the key has no value. Throws boost::bad_any_cast for one of another type.
+template <typename T>
+const T* leseFallsGesetzt(const IMetaEntity& entity, std::string_view schluessel) {
+    const boost::any& wert = entity.getWert(schluessel);
+    return wert.empty() ? nullptr : &boost::any_cast<const T&>(wert);
+}
+
 /// Null when the key has no value, or one of another type.
 template <typename T>
 const T* findeWert(const IMetaEntity& entity, std::string_view schluessel) {

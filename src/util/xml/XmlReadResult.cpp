@@ -63,8 +63,9 @@ std::string XmlReadResult::getValue(Key key) const {
 std::vector<std::string> XmlReadResult::getValues(Key key) const {
     const XmlResultRecord& record = recordOf(key);
     std::vector<std::string> values;
-    for (const XmlSlice slice : record.values)
+    for (const XmlSlice slice : record.values) {
         values.push_back(decodeValue(slice, encoding_, record.path.value_or("")));
+    }
     return values;
 }
 

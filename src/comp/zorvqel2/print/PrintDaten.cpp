@@ -15,12 +15,6 @@ namespace {
 
 using namespace tabrelrules_30_0;
 
-/// Null when the key has no value. Unlike findeWert, it throws for a value of another type.
-template <typename T>
-const T* leseFallsGesetzt(const IMetaEntity& entity, std::string_view schluessel) {
-    return entity.getWert(schluessel).empty() ? nullptr : &leseWert<T>(entity, schluessel);
-}
-
 unsigned blatt(const IPrintIdentifier& identifier) {
     return static_cast<unsigned>(identifier.getIndizes().front());
 }

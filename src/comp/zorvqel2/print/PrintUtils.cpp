@@ -8,6 +8,7 @@
 #include "comp/zorvqel2/model/QELNutzdatenListe.h"
 #include "comp/zorvqel2/print/PrintDaten.h"
 #include "util/Concat.h"
+#include "util/Latin9.h"
 #include "util/Strings.h"
 #include "zorvapi/HostObjects.h"
 #include "zorvapi/print/PrintEngine.h"
@@ -21,9 +22,7 @@ constexpr std::string_view noSettings = "Kann Objekt fuer ZoRV-Einstellungen nic
 /// The ticket comes from the declaration, so it must not be able to name another directory.
 std::string asFileNamePart(std::string_view ticket) {
     const bool onlyDots = ticket.find_first_not_of('.') == std::string_view::npos;
-    const auto unsafe = [onlyDots](unsigned char c) {
-        return onlyDots || c == '/' || c == '\\' || c < 0x20 || (c >= 0x7F && c < 0xA0);
-    };
+    const auto unsafe = [onlyDots](char c) { return onlyDots || c == '/' || c == '\\' || util::latin9::isControl(c); };
     std::string part(ticket);
     std::replace_if(part.begin(), part.end(), unsafe, '_');
     return part;

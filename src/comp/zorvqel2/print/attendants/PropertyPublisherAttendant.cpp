@@ -10,8 +10,9 @@ namespace zorv::print2 {
 namespace {
 
 using Item = DataItemSetZoRVData2;
+using Mapping = PropertyPublisherAttendant::Mapping;
 
-constexpr PropertyPublisherAttendant::Mapping mappings[] = {
+constexpr Mapping mappings[] = {
     {Item::PROPERTY_FELDKENNUNG, "feld.kennung"},
     {Item::PROPERTY_KENNZAHL, "feld.kennzahl"},
     {Item::PROPERTY_KENNZAHL_IGNORIERT, "feld.kennzahlIgnoriert"},
@@ -28,6 +29,15 @@ constexpr PropertyPublisherAttendant::Mapping mappings[] = {
     {Item::PROPERTY_FELDFORMAT, "feld.feldformat.wird.nicht.exportiert"},
     {Item::PROPERTY_ERSTE_SEITE_FELD, "feld.ersteSeiteFeld.wird.nicht.exportiert"},
 };
+
+/// An index keeps the position that ends its name.
+std::optional<std::string> mappedName(std::span<const Mapping> table, std::string_view property) {
+    const std::string_view key = property.starts_with(Item::PROPERTY_INDEX) ? Item::PROPERTY_INDEX : property;
+    for (const Mapping& mapping : table) {
+        if (mapping.property == key) return util::concat(mapping.variable, property.substr(key.size()));
+    }
+    return std::nullopt;
+}
 
 /// False for a value of a type that no variable can hold.
 bool publish(FormatStateVariables& locals, std::string_view variable, const std::any& value) {
@@ -78,11 +88,11 @@ void PropertyPublisherAttendant::initMapping() {
 }
 
 std::optional<std::string> PropertyPublisherAttendant::mapPropertyName(std::string_view property) const {
-    if (exportModus_ == ExportModus::durchreichen) return std::string(property);
-    const std::string_view key = property.starts_with(Item::PROPERTY_INDEX) ? Item::PROPERTY_INDEX : property;
-    for (const Mapping& mapping : mappings_) {
-        if (mapping.property == key) return util::concat(mapping.variable, property.substr(key.size()));
+    switch (exportModus_) {
+        case ExportModus::durchreichen: return std::string(property);
+        case ExportModus::mapping: return mappedName(mappings_, property);
     }
+    ZORV_LOG(error) << "Unbekannter Exportmodus: " << static_cast<int>(exportModus_);
     return std::nullopt;
 }
 

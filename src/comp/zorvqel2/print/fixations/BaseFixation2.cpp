@@ -136,8 +136,9 @@ void BaseFixation2::exportTestfall(const DataSetServiceZoRVDataImpl& service, Si
 
 void BaseFixation2::exportOperatingMode(const FormatState& state, FormatStateVariables& globals) {
     ZORV_PRINT_TRACE("businesslogic::BaseFixation2::exportOperatingMode");
-    if (!getDataSetService(state))
+    if (!getDataSetService(state)) {
         abbruch("DataSetService nicht vorhanden - exportOperatingMode wird abgebrochen", 170);
+    }
     if (globals.hasVariable(variable::betriebsmodus)) return;
 
     const std::optional<std::string> angabe = globals.getStringVariable(hostvariable::betriebsmodus);

@@ -54,8 +54,9 @@ Anschrift anschriftOf(const Feldleser& lies, const AbsenderFelder& felder) {
     const std::string ort = lies.mitLeerzeichenDavor(felder.ort);
     const std::string postfachOrt = lies.hat(felder.postfachOrt) ? lies.mitLeerzeichenDavor(felder.postfachOrt) : ort;
     if (lies.hat(felder.plzA)) return {strasse, lies.wert(felder.plzA) + ort};
-    if (lies.hat(felder.plzB))
+    if (lies.hat(felder.plzB)) {
         return {strasse, lies.wert(felder.plzB) + ort + lies.mitLeerzeichenDavor(felder.ortZusatz)};
+    }
     if (lies.hat(felder.plzC)) return {strasse, lies.wert(felder.plzC) + postfachOrt};
     if (!lies.hat(felder.postfach)) return {.strasse = strasse};
     return {"Postfach " + lies.wert(felder.postfach), lies.wert(felder.postfachPlz) + postfachOrt};
