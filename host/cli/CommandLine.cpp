@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <limits>
+#include <map>
+#include <system_error>
 
 #include <CLI/CLI.hpp>
 
@@ -62,7 +64,7 @@ void addCheck(CLI::App& app, Options& options) {
     addNumber(check, "--max-hints", options.settings.maxHinweise, noLimit, "Report at most N hints (default: 20)");
     check.add_flag("--allow-test-ids", options.parameters.testIdErlaubt, "Accept test identification numbers");
     check.add_flag("--first-page", options.parameters.ersteSeitePruefung,
-                   "Apply the form's formats and rules to the fields of the first page only");
+                   "Check the header and the first page only: errors on other sheets pass");
     addPrintOptions(check, options, "Print the declaration, if it is accepted");
 }
 
@@ -87,6 +89,30 @@ void addQueries(CLI::App& app, Options& options) {
         ->type_name("");
 }
 
+/// Refuses an output that would replace an input or another output. A device or a pipe may be named twice.
+void checkOutputs(const Options& options) {
+    std::map<std::filesystem::path, std::string> roles;
+    const auto claim = [&roles](const std::string& role, const std::string& file) {
+        std::error_code unusable;  // whoever opens the file says why
+        const auto path = std::filesystem::weakly_canonical(std::filesystem::absolute(file, unusable), unusable);
+        if (file.empty() || unusable || std::filesystem::is_other(path, unusable)) return role;
+        return roles.try_emplace(path, role).first->second;
+    };
+    const auto claimOutput = [&claim](const std::string& option, const std::string& file) {
+        if (file == standardOutput) throw CLI::ValidationError(option, "only --result can go to standard output");
+        if (const std::string role = claim(option, file); role != option) {
+            throw CLI::ValidationError(option, "names the same file as " + role);
+        }
+    };
+    claim("FILE", options.argument);
+    claim("--plugin", options.pluginFile);
+    claim("--master-data", options.masterDataFile);
+    claim("--template", options.templateFile);
+    if (options.resultFile != standardOutput) claimOutput("--result", options.resultFile);
+    claimOutput("--nds", options.ndsFile);
+    claimOutput("--pdf", options.parameters.pdfDateiname);
+}
+
 }  // namespace
 
 std::variant<Options, ExitStatus> parseCommandLine(int argc, const char* const* argv) {
@@ -108,6 +134,7 @@ std::variant<Options, ExitStatus> parseCommandLine(int argc, const char* const* 
         app.parse(argc, argv);
         // Asked only now, so that a misspelt subcommand is named in the complaint.
         if (app.get_subcommands().empty()) throw CLI::RequiredError::Subcommand(1);
+        checkOutputs(options);
     } catch (const CLI::ParseError& error) {
         return app.exit(error) == 0 ? ExitStatus::accepted : ExitStatus::failure;
     }

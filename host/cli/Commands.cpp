@@ -1,5 +1,6 @@
 #include "cli/Commands.h"
 
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <stdexcept>
@@ -19,6 +20,14 @@ ExitStatus conclude(ReturnCode code, Terminal& terminal) {
     terminal.say(util::concat("code ", static_cast<int>(code), ": ", describeCode(code)));
     if (isAccepted(code)) return ExitStatus::accepted;
     return code == ReturnCode::plausibilityErrors ? ExitStatus::plausibilityErrors : ExitStatus::failure;
+}
+
+/// Throws for a file in whose place the plug-in would take its own template, which is not what was asked for.
+void checkTemplateFile(const std::string& path) {
+    if (std::error_code unusable; std::filesystem::is_other(path, unusable)) {
+        throw std::runtime_error(path + ": a template cannot come from a pipe or a device");
+    }
+    if (readFile(path).empty()) throw std::runtime_error(path + ": the file is empty");
 }
 
 /// One declaration file and the service that works on it.
@@ -60,12 +69,8 @@ private:
     HostContext hostContext() const {
         HostContext context;
         context.settings = options_.settings;
-        if (!options_.templateFile.empty()) {
-            // The plug-in would fall back on its own template, which is not what was asked for.
-            if (readFile(options_.templateFile).empty())
-                throw std::runtime_error(options_.templateFile + ": the file is empty");
-            context.settings.druckvorlage = options_.templateFile;
-        }
+        if (!options_.templateFile.empty()) checkTemplateFile(options_.templateFile);
+        context.settings.druckvorlage = options_.templateFile;
         context.onProgress = std::bind_front(&Terminal::showProgress, &terminal_);
         return context;
     }

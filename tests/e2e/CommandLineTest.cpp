@@ -137,6 +137,25 @@ TEST_F(CommandLine, AFileThatCannotBeWrittenIsNoSuccess) {
     EXPECT_EQ(outputs.names(), Lines{});
 }
 
+TEST_F(CommandLine, RefusesAnOutputThatWouldReplaceAnInputOrAnotherOutput) {
+    const std::string declaration = validDeclaration().xml();
+    const std::string file = outputs / "file";
+    const std::pair<Lines, std::string> cases[] = {
+        {{"--pdf", inputs / "./declaration.xml"}, "--pdf: names the same file as FILE"},
+        {{"--result", file, "--nds", file}, "--nds: names the same file as --result"},
+        {{"--template", file, "--pdf", file}, "--pdf: names the same file as --template"},
+        {{"--nds", "-"}, "--nds: only --result can go to standard output"},
+    };
+    for (const auto& [options, complaint] : cases) {
+        const ProgramRun run = check(declaration, options);
+        EXPECT_EQ(run.status, 2) << complaint;
+        EXPECT_EQ(run.err, "zorvhost: " + complaint + " (see --help)\n");
+        EXPECT_EQ(host::readFile(inputs / "declaration.xml"), declaration) << complaint;
+        EXPECT_EQ(outputs.names(), Lines{}) << complaint;
+    }
+    EXPECT_EQ(check(declaration, {"--result", "/dev/null", "--nds", "/dev/null"}).status, 0);
+}
+
 TEST_F(CommandLine, HintsAreListedAndAccepted) {
     const ProgramRun run = check("hints", {"--plugin", ZORV_STUB_PLUGIN});
     EXPECT_EQ(run.status, 0);

@@ -283,6 +283,10 @@ TEST_F(PrintCommand, SaysWhyItFailsAndLeavesAnExistingFileAsItWas) {
          "Die Druckvorlage ist nicht lesbar"},
         {{ZORV_HOST, "print", nds, "--pdf", pdf, "--template", inputs / "missing"}, 2, "missing: No such file"},
         {{ZORV_HOST, "print", nds, "--pdf", pdf, "--template", inputs.write("empty", "")}, 2, "the file is empty"},
+        {{"sh", "-c", R"(echo '<zorvprint/>' | "$@")", "sh", ZORV_HOST, "print", nds, "--pdf", pdf, "--template",
+          "/dev/stdin"},
+         2,
+         "cannot come from a pipe"},
         {{ZORV_HOST, "print", validExample, "--pdf", pdf}, 2, "no form sheet in the internal form"},
         {{ZORV_HOST, "print", nds}, 2, "--pdf is required"},
     };
