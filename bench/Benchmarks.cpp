@@ -126,8 +126,8 @@ void threads(State& state) {
         for (int round = 0; round < 100; ++round) checkAndFree(session, request, Sheets::valid);
     };
     for (auto _ : state) {
-        std::vector<std::future<void>> running;
-        for (int i = 0; i < argument(state); ++i) running.push_back(std::async(std::launch::async, work));
+        std::vector<std::future<void>> running(static_cast<std::size_t>(state.range()));
+        for (auto& thread : running) thread = std::async(std::launch::async, work);
         for (auto& thread : running) thread.get();
     }
 }
