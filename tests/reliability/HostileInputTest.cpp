@@ -77,6 +77,7 @@ TEST_F(HostileInput, WhatWouldStallTheParserIsUnreadableInBothForms) {
         {"quadratic entity in a default", declarationWith("", large + asDefault(often))},
         {"long default for every field", declarationWith("", asDefault(std::string(2000, 'a')))},
         {"broken content model", declarationWith("", "<!ELEMENT a (b" + repeat(1000, ",b") + "|b)>")},
+        {"unclosed groups in a content model", declarationWith("", "<!ELEMENT a " + repeat(1000, "(") + ",b)>")},
         {"nested content model",
          declarationWith("", "<!ELEMENT a " + repeat(200'000, "(b,") + 'b' + repeat(200'000, ")") + '>')},
     };

@@ -2,19 +2,18 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <functional>
-#include <memory_resource>
 #include <new>
 
+#include <boost/intrusive/list.hpp>
 #include <xercesc/framework/MemBufInputSource.hpp>
-#include <xercesc/framework/XMLGrammarPoolImpl.hpp>
 #include <xercesc/framework/XMLValidator.hpp>
 #include <xercesc/internal/XMLScanner.hpp>
 #include <xercesc/parsers/SAX2XMLReaderImpl.hpp>
 #include <xercesc/sax/SAXParseException.hpp>
 #include <xercesc/sax2/DefaultHandler.hpp>
 #include <xercesc/util/BinInputStream.hpp>
-#include <xercesc/util/OutOfMemoryException.hpp>
 #include <xercesc/util/PlatformUtils.hpp>
 
 #include "util/Concat.h"
@@ -78,35 +77,42 @@ private:
     std::function<void()> onDeclaration_;
 };
 
-/// Frees nothing before its own end, and then everything.
-class Arena final : public xercesc::MemoryManager {
+/// The memory of one reader; at its end it frees what is left. After a syntax error inside a content model of the DTD,
+/// Xerces forgets to delete the part that it has read, however large.
+class ReaderMemory : public xercesc::MemoryManager {
 public:
-    void* allocate(XMLSize_t size) override {
-        try {
-            return memory_.allocate(size);
-        } catch (const std::bad_alloc&) {
-            throw xercesc::OutOfMemoryException();
-        }
+    ~ReaderMemory() override {
+        while (!blocks_.empty()) release(blocks_.front());
     }
 
-    void deallocate(void* /*block*/) override {}
-    MemoryManager* getExceptionMemoryManager() override { return xercesc::XMLPlatformUtils::fgMemoryManager; }
+    void* allocate(XMLSize_t size) final {
+        auto* block = new (global_.allocate(sizeof(Block) + size)) Block;
+        blocks_.push_back(*block);
+        return block + 1;
+    }
+
+    void deallocate(void* memory) final {
+        if (memory) release(*(static_cast<Block*>(memory) - 1));
+    }
+
+    MemoryManager* getExceptionMemoryManager() final { return &global_; }
 
 private:
-    std::pmr::monotonic_buffer_resource memory_;
+    struct alignas(std::max_align_t) Block : boost::intrusive::list_base_hook<> {};
+
+    void release(Block& block) {
+        blocks_.erase(blocks_.iterator_to(block));
+        global_.deallocate(&block);
+    }
+
+    MemoryManager& global_ = *xercesc::XMLPlatformUtils::fgMemoryManager;
+    boost::intrusive::list<Block> blocks_;
 };
 
-/// Where a reader keeps what a DTD declares. After a syntax error inside a content model, Xerces forgets to delete
-/// the part that it has read, however large. A base class, because it must outlive the reader proper.
-struct Grammars {
-    Arena arena;
-    xercesc::XMLGrammarPoolImpl pool{&arena};
-};
-
-/// Checks the scanner's events before they reach any handler.
-class GuardedReader final : private Grammars, public xercesc::SAX2XMLReaderImpl {
+/// Checks the scanner's events before they reach any handler. Its memory is its first base, to outlive the second.
+class GuardedReader final : private ReaderMemory, public xercesc::SAX2XMLReaderImpl {
 public:
-    GuardedReader() : SAX2XMLReaderImpl(xercesc::XMLPlatformUtils::fgMemoryManager, &pool) {
+    GuardedReader() : SAX2XMLReaderImpl(static_cast<ReaderMemory*>(this)) {
         scanner_.setURIStringPool(&uris_);
         setFeature(XMLUni::fgSAX2CoreValidation, false);
         setFeature(XMLUni::fgSAX2CoreNameSpaces, true);
@@ -135,6 +141,16 @@ public:
     }
 
     XMLFilePos getSrcOffset() const override { return uncountedBytes_ + SAX2XMLReaderImpl::getSrcOffset(); }
+
+    /// As the base's, but the exception does not use the reader's memory, which it may outlive.
+    void error(unsigned int /*code*/, const XMLCh* /*domain*/, ErrTypes type, const XMLCh* text, const XMLCh* systemId,
+               const XMLCh* publicId, XMLFileLoc line, XMLFileLoc column) override {
+        const xercesc::SAXParseException exception(text, publicId, systemId, line, column);
+        if (type == ErrType_Fatal) fail(exception);
+        if (xercesc::ErrorHandler* handler = getErrorHandler()) {
+            type == ErrType_Warning ? handler->warning(exception) : handler->error(exception);
+        }
+    }
 
     void resetDocument() override {
         depth_ = 0;
@@ -214,10 +230,11 @@ private:
         }
     }
 
-    [[noreturn]] void refuse(std::string_view reason) {
-        const xercesc::SAXParseException error(Utf16Text(reason).data(), *scanner_.getLocator());
-        if (xercesc::ErrorHandler* handler = getErrorHandler()) handler->fatalError(error);
-        throw xercesc::SAXParseException(error);
+    [[noreturn]] void refuse(std::string_view reason) { fail({Utf16Text(reason).data(), *scanner_.getLocator()}); }
+
+    [[noreturn]] void fail(const xercesc::SAXParseException& exception) {
+        if (xercesc::ErrorHandler* handler = getErrorHandler()) handler->fatalError(exception);
+        throw xercesc::SAXParseException(exception);
     }
 
     xercesc::XMLScanner& scanner_ = ScannerAccess::of(*this);
