@@ -47,7 +47,7 @@ void PageFlow::add(Row row) {
 
 void PageFlow::endRepeats() {
     repeats_.clear();
-    for (Row& row : waiting_) row.repeated = false;
+    for (; ended_ < waiting_.size(); ++ended_) waiting_[ended_].repeated = false;
 }
 
 void PageFlow::flush() {
@@ -62,6 +62,7 @@ void PageFlow::flush() {
         if (row.repeated) repeats_.push_back(std::move(row));
     }
     waiting_.clear();
+    ended_ = 0;
 }
 
 void PageFlow::place(const Row& row) {

@@ -71,6 +71,8 @@ private:
     float y_ = 0;
     bool pageIsEmpty_ = true;
     std::vector<Row> waiting_;
+    /// How many of them endRepeats has dealt with. Rows of any number of sheets may be waiting.
+    std::size_t ended_ = 0;
     std::vector<Row> repeats_;
 };
 
