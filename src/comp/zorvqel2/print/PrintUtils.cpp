@@ -5,6 +5,7 @@
 #include <zlib.h>
 
 #include "comp/zorvqel2/log/Log.h"
+#include "comp/zorvqel2/model/QELErklDaten.h"
 #include "comp/zorvqel2/model/QELNutzdatenListe.h"
 #include "comp/zorvqel2/print/PrintDaten.h"
 #include "util/Concat.h"
@@ -78,6 +79,16 @@ std::string externalTemplate(IHostContext* hostContext) {
         ZORV_LOG(warn) << "Keine Druckvorlage unter \"" << text << "\" - verwende die eingebaute Druckvorlage";
     }
     return content;
+}
+
+/// The reader sets such fields aside for processing to report, but a block may be printed without being processed.
+void warnOfUnparsableUsb(const QELDaten& block) {
+    const auto* erklaerung = dynamic_cast<const QELErklDaten*>(&block);
+    if (!erklaerung) return;
+    for (const auto& [feld, usb] : erklaerung->getNotParsableUntersachbereiche()) {
+        ZORV_LOG(warn) << "Feld " << feld.getPfad() << " wird nicht gedruckt: Untersachbereich \"" << usb
+                       << "\" ist nicht lesbar";
+    }
 }
 
 ReturnCode printBlock(const print2::IPrintRequest& request, print2::IPrintEngine& engine, PrintDaten& daten,
@@ -176,6 +187,7 @@ ReturnCode PrintUtils::printNutzdaten(IHostContext* hostContext, const print2::I
     const IProcessingParameters& parameter = request.getParameter();
     for (int index = 0; index < count; ++index) {
         const QELDaten& block = blocks->getNutzdatenblock(index);
+        warnOfUnparsableUsb(block);
         const std::string fileName =
             getOutputFileName(hostContext, parameter.getPdfDateiname(), block.getNutzdatenTicket(), count > 1);
         PrintDaten daten(block, index, count, validator, parameter, stammdaten, fileName);

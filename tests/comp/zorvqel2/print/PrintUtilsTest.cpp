@@ -106,6 +106,17 @@ TEST_F(PrintRun, PrintsEachBlockIntoItsOwnFileOrOnlyTheFirst) {
                             "/d/out.pdf 0/1"}));
 }
 
+TEST_F(PrintRun, WarnsOfAFieldThatTheReaderSetAside) {
+    const auto block = std::make_shared<QELErklDaten>();
+    block->addNotParsableUntersachbereich(job.key("2910001"), "x");
+    job.newList().addNutzdatenblock(block);
+    EXPECT_EQ(print(), ReturnCode::ok);
+    EXPECT_EQ(
+        host.takeLog(),
+        Lines{
+            "3 Feld /k7v_EM/Allgemeine_Angaben/2910001 wird nicht gedruckt: Untersachbereich \"x\" ist nicht lesbar"});
+}
+
 TEST_F(PrintRun, EndsWithTheFirstBlockThatFails) {
     secondAnswer = [] { return ReturnCode{17}; };
     EXPECT_EQ(print(), ReturnCode{17});
