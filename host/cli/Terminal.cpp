@@ -45,13 +45,21 @@ std::string_view nameOf(ProgressPhase phase) {
     return "checking";
 }
 
+/// Whether a terminal would act on the letter: a control character, or one that breaks or reorders a line.
+bool steersTerminal(char32_t letter) {
+    if (const auto byte = util::latin9::encode(letter)) return *byte != '\t' && util::latin9::isControl(*byte);
+    return (letter >= 0x2028 && letter <= 0x202E) || (letter >= 0x2066 && letter <= 0x2069);
+}
+
+std::string display(std::u32string letters) {
+    std::ranges::replace_if(letters, steersTerminal, U' ');
+    return encodeUtf8(letters);
+}
+
 }  // namespace
 
 std::string displayText(std::string_view latin9) {
-    std::string text(latin9);
-    std::ranges::replace_if(
-        text, [](char byte) { return byte != '\t' && util::latin9::isControl(byte); }, ' ');
-    return toUtf8(text);
+    return display(decodeLatin9(latin9));
 }
 
 void writeOutput(std::string_view bytes) {
@@ -73,7 +81,7 @@ void Terminal::say(std::string_view text) {
 void Terminal::writeLine(std::string_view prefix, std::string_view text) {
     clearProgress();
     // A text that holds a path is in the system's UTF-8, which German in ISO-8859-15 never is.
-    write(stderr, util::concat(prefix, ": ", displayText(fromUtf8(text).value_or(std::string(text))), '\n'));
+    write(stderr, util::concat(prefix, ": ", display(decodeUtf8(text).value_or(decodeLatin9(text))), '\n'));
 }
 
 void Terminal::showProgress(ProgressPhase phase, unsigned done, unsigned total) {

@@ -3,7 +3,7 @@
 #include <map>
 #include <utility>
 
-#include "lib/FileObjects.h"
+#include "files/FileObjects.h"
 #include "lib/HostContext.h"
 #include "lib/KeyChecks.h"
 #include "lib/Logger.h"

@@ -104,6 +104,8 @@ TEST_F(CommandLine, AFailureBeforeAnyAnswerIsOneLineAndStatus2) {
         {{"check", validExample, "--max-errors", "-1"}, "--max-errors"},
         {{"check", validExample, "--nds", ""}, "--nds"},
         {{"check", inputs / "Müller.xml"}, "Müller.xml: No such file or directory"},
+        {{"check", inputs / "Łódź 税.xml"}, "Łódź 税.xml: No such file or directory"},
+        {{"check", inputs / "a\n\xC2\x9B\xE2\x80\xA8z.xml"}, "a   z.xml: No such file or directory"},
         {{"check", inputs.path()}, "Is a directory"},
         {{"check", validExample, "--master-data", validExample}, "valid.xml: parse error"},
         {{"info", "--plugin", inputs / "none.so"}, "none.so"},

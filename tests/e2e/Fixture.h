@@ -15,17 +15,12 @@
 #include "support/PrintReturnCode.h"
 #include "support/RunProgram.h"
 #include "support/TemporaryDirectory.h"
+#include "support/Texts.h"
 
 namespace zorv::test {
 
-using Lines = std::vector<std::string>;
-
 inline constexpr char validExample[] = ZORV_EXAMPLES_DIR "/valid.xml";
 inline constexpr char faultyExample[] = ZORV_EXAMPLES_DIR "/faulty.xml";
-
-inline bool contains(std::string_view text, std::string_view piece) {
-    return text.find(piece) != std::string_view::npos;
-}
 
 inline ProgramRun zorvhost(std::vector<std::string> arguments) {
     arguments.insert(arguments.begin(), ZORV_HOST);

@@ -8,6 +8,7 @@
 #include "plugin/SelectListService.h"
 #include "ruleruntime/meta/MetaDatenartVZApp.h"
 #include "support/FakeHost.h"
+#include "support/ValidatorWithoutRules.h"
 #include "util/Strings.h"
 
 namespace zorv {
@@ -19,30 +20,21 @@ using namespace std::string_literals;
 constexpr std::string_view colours[] = {"rot", "blau & gelb"};
 constexpr std::string_view sizes[] = {"S"};
 
-/// A form with two open enumerations and a closed one.
-class SmallForm final : public IKTValidator {
-public:
-    explicit SmallForm(bool uniqueNames = true)
-        : model_({.datenart = "Test", .vz = 2017, .feldnamenEindeutig = uniqueNames}, felder, {}, container) {}
-
-    void checkAll(const IDaten&, const ApplikationsBedingungen&, IErgebnis&, const ValidierungsModus&,
-                  ILogger*) const override {}
-    void check(const IDaten&, const IdentifierMenge&, const ApplikationsBedingungen&, IErgebnis&,
-               const ValidierungsModus&, ILogger*) const override {}
-    const IMetaDatenartVZApp& getMetaDaten() const override { return model_; }
-    boost::any getInfo(std::string_view key) const override { return info.contains(key) ? info.at(key) : boost::any(); }
-
-    std::map<std::string_view, boost::any> info;
-
-private:
-    static constexpr ContainerBeschreibung container[] = {{"/Blatt", 1}, {"/Blatt/Teil"}};
-    static inline const FeldBeschreibung felder[] = {
-        {1, "Weite", "/Blatt/Weite", OffeneEnumerationFormat{.werte = sizes}},
-        {2, "Farbe", "/Blatt/Teil/Farbe", OffeneEnumerationFormat{.werte = colours}},
-        {3, "Wahl", "/Blatt/Teil/Wahl", EnumerationFormat{.werte = sizes}},
-    };
-    MetaDatenartVZApp model_;
+constexpr ContainerBeschreibung container[] = {{"/Blatt", 1}, {"/Blatt/Teil"}};
+constexpr FeldBeschreibung felder[] = {
+    {1, "Weite", "/Blatt/Weite", OffeneEnumerationFormat{.werte = sizes}},
+    {2, "Farbe", "/Blatt/Teil/Farbe", OffeneEnumerationFormat{.werte = colours}},
+    {3, "Wahl", "/Blatt/Teil/Wahl", EnumerationFormat{.werte = sizes}},
 };
+
+/// A form with two open enumerations and a closed one.
+ValidatorWithoutRules smallForm(bool uniqueNames = true) {
+    static const MetaDatenartVZApp unique({.datenart = "Test", .vz = 2017, .feldnamenEindeutig = true}, felder, {},
+                                          container);
+    static const MetaDatenartVZApp ambiguous({.datenart = "Test", .vz = 2017, .feldnamenEindeutig = false}, felder, {},
+                                             container);
+    return ValidatorWithoutRules(uniqueNames ? unique : ambiguous);
+}
 
 struct Answer {
     ReturnCode code;
@@ -50,7 +42,7 @@ struct Answer {
 };
 
 Answer selectList(std::string_view fieldKey, bool uniqueNames = true) {
-    const SmallForm form(uniqueNames);
+    const ValidatorWithoutRules form = smallForm(uniqueNames);
     std::string document;
     const ReturnCode code = qel2::SelectListService(form, nullptr).getSelectList(fieldKey, document);
     return {code, util::removeChars(document, "\r\n\t")};
@@ -98,7 +90,7 @@ TEST(Service, DeletesItsContext) {
     const IHostContext* address = context.get();
     const std::weak_ptr<int> token = context->token;
 
-    const SmallForm form;
+    const ValidatorWithoutRules form = smallForm();
     std::unique_ptr<ISelectListService> service = std::make_unique<qel2::SelectListService>(form, std::move(context));
     EXPECT_EQ(service->getHostContext(), address);
     EXPECT_EQ(service->getPluginContext(), address);
@@ -113,7 +105,7 @@ TEST(EnvironmentInfo, NamesTheYearOrTheVersionAndLeavesOutWhatIsNoText) {
         {"true"s, {}},
         {boost::any(), {}},
     };
-    SmallForm form;
+    ValidatorWithoutRules form = smallForm();
     form.info = {
         {"Version", ""s}, {"BranchUrsprung", "Zweig"s}, {"Datenart", 5}, {"VZ", "2017"s}, {"AppVersion", "7"s}};
     for (auto [vzBasiert, expected] : cases) {

@@ -9,6 +9,7 @@
 #include "reliability/WholeRun.h"
 #include "support/Declaration.h"
 #include "support/TemporaryDirectory.h"
+#include "support/Texts.h"
 #include "util/Concat.h"
 #include "util/Strings.h"
 
@@ -20,17 +21,6 @@ using util::concat;
 
 constexpr int extremes[] = {std::numeric_limits<int>::min(),     std::numeric_limits<int>::min() + 1, -4, -2, -1, 0,
                             std::numeric_limits<int>::max() - 1, std::numeric_limits<int>::max()};
-
-/// So many times the text, in which the running number replaces the first "#".
-std::string repeat(int count, std::string_view text) {
-    const std::size_t mark = text.find('#');
-    std::string result;
-    for (int i = 0; i < count; ++i) {
-        result += text.substr(0, mark);
-        if (mark != std::string_view::npos) append(result, i, text.substr(mark + 1));
-    }
-    return result;
-}
 
 /// A valid declaration, with that content behind its sheet and that internal subset of a DTD.
 std::string declarationWith(std::string_view content, std::string_view dtd = {}) {

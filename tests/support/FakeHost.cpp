@@ -1,17 +1,12 @@
 #include "support/FakeHost.h"
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <stdexcept>
 #include <utility>
 
-#include <unistd.h>
+#include "files/FileObjects.h"
 
 namespace zorv::test {
 namespace {
-
-namespace fs = std::filesystem;
 
 FakeHost* current = nullptr;
 
@@ -31,43 +26,6 @@ struct Settings final : ISettings {
     ReturnCode getString(std::string_view key, std::string& value) const override {
         return lookUp(current->textSettings, key, value);
     }
-};
-
-struct FilePath final : IFilePath {
-    void setPfad(std::string_view pfad) override { path = pfad; }
-    std::string getVollerPfad() const override { return path; }
-    bool istAbsolut() const override { return path.is_absolute(); }
-    std::string verbinde(std::string_view name) const override { return path / name; }
-    bool zerlege(std::string& verzeichnis, std::string& name, std::string& endung) const override {
-        verzeichnis = path.parent_path();
-        name = path.stem();
-        endung = path.extension();
-        return path.has_filename();
-    }
-    void setNameUndEndung(std::string_view name, std::string_view endung) override { (path /= name) += endung; }
-
-    fs::path path;
-};
-
-struct FileSystemObject final : IFileSystemObject {
-    void setPfad(std::string_view pfad) override { path = pfad; }
-    std::string getPfad() const override { return path; }
-    Dateityp getTyp() const override {
-        if (!pruefeZugriff(Zugriff::existiert)) return Dateityp::fehlt;
-        return fs::is_regular_file(path) ? Dateityp::datei : Dateityp::sonstiges;
-    }
-    bool pruefeZugriff(Zugriff zugriff) const override {
-        return ::access(path.c_str(), zugriff == Zugriff::schreiben ? W_OK : F_OK) == 0;
-    }
-    bool leseInhalt(std::string& inhalt) const override {
-        std::ifstream file(path, std::ios::binary);
-        inhalt.assign(std::istreambuf_iterator<char>(file), {});
-        return file.is_open();
-    }
-    bool anlegen() override { return std::ofstream(path).is_open(); }
-    bool loeschen(int) override { return fs::remove(path); }
-
-    std::string path;
 };
 
 struct ProgressCallback final : IProgressCallback {
@@ -129,8 +87,8 @@ zorv::FactoryFunc zorv::getFactoryFuncById(FactoryId id) {
     if (id != FactoryId::logger && (!current || current->absent.contains(id))) return nullptr;
     switch (id) {
         case FactoryId::settings: return make<Settings>;
-        case FactoryId::filePath: return make<FilePath>;
-        case FactoryId::fileSystemObject: return make<FileSystemObject>;
+        case FactoryId::filePath: return make<host::FilePath>;
+        case FactoryId::fileSystemObject: return make<host::FileSystemObject>;
         case FactoryId::progressCallback: return make<ProgressCallback>;
         case FactoryId::logger: return getLogger;
         case FactoryId::publicKeyChecker: return make<PublicKeyChecker>;

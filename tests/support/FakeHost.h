@@ -7,15 +7,15 @@
 #include <string>
 #include <vector>
 
+#include "support/PrintReturnCode.h"
 #include "support/TemporaryDirectory.h"
+#include "support/Texts.h"
 #include "zorvapi/HostObjects.h"
 
 namespace zorv::test {
 
-using Lines = std::vector<std::string>;
-
 /// The host's factories for a test that links parts of the plug-in: while one lives, getFactoryFuncById serves it.
-/// It is also the host context. Its file objects work on the real file system.
+/// It is also the host context. Its file objects are the stand-in's, and work on the real file system.
 class FakeHost final : public IHostContext {
 public:
     FakeHost();

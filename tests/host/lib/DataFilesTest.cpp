@@ -82,7 +82,7 @@ TEST(MessageTexts, HaveEveryMessageThatAPluginMayAskFor) {
 }
 
 TEST(Utf8, ConvertsBothWaysAndRefusesWhatLatin9Lacks) {
-    EXPECT_EQ(toUtf8("Aß § 5 € Œÿ"_l9), "Aß § 5 € Œÿ");
+    EXPECT_EQ(encodeUtf8(decodeLatin9("Aß § 5 € Œÿ"_l9)), "Aß § 5 € Œÿ");
     EXPECT_EQ(fromUtf8("Aß § 5 € Œÿ"), "Aß § 5 € Œÿ"_l9);
     for (const char* text : {"¤", "½", "Ł", "😀", "\xE4", "\xE2\x82", "\xC0\x80", "\x80"}) {
         EXPECT_EQ(fromUtf8(text), std::nullopt) << text;

@@ -13,19 +13,12 @@
 #include "ruleruntime/interfaces/IDaten.h"
 #include "ruleruntime/interfaces/ValidationLogger.h"
 #include "ruleruntime/values/Darstellungsoptionen.h"
+#include "support/DisplaySettings.h"
 #include "support/RecordingErgebnis.h"
 #include "support/Thrown.h"
 #include "util/Latin9.h"
 
 namespace tabrelrules_30_0 {
-
-using Settings = std::initializer_list<std::pair<std::string_view, std::string_view>>;
-
-inline DarstellungsInformation information(Settings settings) {
-    DarstellungsInformation result;
-    for (const auto& [key, value] : settings) result.setze(key, value);
-    return result;
-}
 
 /// Checks and converts values of a field whose path is "P", in a form with a decimal comma.
 class FormatCheck {
@@ -37,7 +30,7 @@ public:
         std::string message;
     };
 
-    explicit FormatCheck(const FormatSatz& satz, Settings settings = {})
+    explicit FormatCheck(const FormatSatz& satz, const Settings& settings = {})
         : format(erzeugeFormatDefinition(satz)), options_(',', information(settings), 2017) {}
 
     std::unique_ptr<IFormatDefinition> format;

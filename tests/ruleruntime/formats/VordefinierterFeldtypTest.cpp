@@ -6,7 +6,7 @@
 namespace tabrelrules_30_0 {
 namespace {
 
-FormatCheck predefined(std::string_view type, Settings settings = {}) {
+FormatCheck predefined(std::string_view type, const Settings& settings = {}) {
     return FormatCheck(VordefiniertFormat{.minLaenge = 8, .maxLaenge = 10, .typName = type}, settings);
 }
 

@@ -5,6 +5,7 @@
 #include "ruleruntime/interfaces/Exceptions.h"
 #include "ruleruntime/meta/TestModell.h"
 #include "ruleruntime/values/DarstellungsInformation.h"
+#include "support/DisplaySettings.h"
 #include "support/SampleStammdaten.h"
 
 namespace tabrelrules_30_0 {
@@ -39,12 +40,6 @@ constexpr FeldBeschreibung felder[] = {
     {.name = "zeitraum", .pfad = "/B/Zeitraum", .format = DatumBereichFormat{.muster = "dd.MM.yyyy", .trenner = "-"}},
     {.name = "stnr", .pfad = "/B/StNr", .format = steuernummer},
     {.name = "lose", .pfad = "lose"}};
-
-DarstellungsInformation settings(std::initializer_list<std::pair<std::string_view, std::string_view>> entries) {
-    DarstellungsInformation info;
-    for (const auto& [key, value] : entries) info.setze(key, value);
-    return info;
-}
 
 class Field : public testing::Test {
 protected:
@@ -86,11 +81,11 @@ TEST_F(Field, FindsKennzahlAndSachbereichByPosition) {
 }
 
 TEST_F(Field, ReportsItsLengthsAlsoUnderDisplaySettings) {
-    const auto jaNein = settings({{darstellung::WertWahr, "ja"}, {darstellung::WertFalsch, "nein"}});
-    const auto kurzesDatum = settings({{darstellung::DatumReihenfolge, "TMJ"},
-                                       {darstellung::DatumTrenner, "."},
-                                       {darstellung::DatumBereichTrenner, "-"},
-                                       {darstellung::DatumNullenOptional, "j"}});
+    const auto jaNein = information({{darstellung::WertWahr, "ja"}, {darstellung::WertFalsch, "nein"}});
+    const auto kurzesDatum = information({{darstellung::DatumReihenfolge, "TMJ"},
+                                          {darstellung::DatumTrenner, "."},
+                                          {darstellung::DatumBereichTrenner, "-"},
+                                          {darstellung::DatumNullenOptional, "j"}});
     const struct {
         std::string_view name;
         MetaParameter parameter;
@@ -158,7 +153,7 @@ TEST_F(Field, RefusesWrongParameters) {
 }
 
 TEST_F(Field, ConvertsBetweenInternalAndDisplayForm) {
-    const auto info = settings({{darstellung::DezimalTrenner, "."}, {darstellung::KonvertiereSteuernummer, "j"}});
+    const auto info = information({{darstellung::DezimalTrenner, "."}, {darstellung::KonvertiereSteuernummer, "j"}});
     EXPECT_EQ(feld("betrag").konvertiere("12,50", &info, true, nullptr), "12.50");
     EXPECT_EQ(feld("betrag").konvertiere("12.50", &info, false, nullptr), "12,50");
     EXPECT_EQ(feld("stnr").konvertiere("101/123/45677@71", &info, false, stammdaten), "7101012345677");
@@ -167,7 +162,7 @@ TEST_F(Field, ConvertsBetweenInternalAndDisplayForm) {
 }
 
 TEST_F(Field, ConvertsNoInvalidValue) {
-    const auto info = settings({{darstellung::DezimalTrenner, "."}});
+    const auto info = information({{darstellung::DezimalTrenner, "."}});
     EXPECT_THROW(feld("betrag").konvertiere("12.50", &info, true, nullptr), FormalUngueltigException);
     EXPECT_EQ(thrownBy<FormalUngueltigException>([&] { feld("wahl").konvertiere("D", nullptr, false, nullptr); }),
               "Der Wert 'D' ist mit der gegebenen Darstellungsinformation formal ungueltig: Falsch: D");

@@ -2,18 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include "support/DisplaySettings.h"
+#include "support/Thrown.h"
 #include "util/Latin9.h"
 
 namespace tabrelrules_30_0 {
 namespace {
 
 using namespace darstellung;
-using Settings = std::vector<std::pair<std::string_view, std::string_view>>;
 
 Darstellungsoptionen options(const Settings& settings) {
-    DarstellungsInformation information;
-    for (const auto& [key, value] : settings) information.setze(key, value);
-    return {',', information, 2017};
+    return {',', information(settings), 2017};
 }
 
 Settings dates(std::string_view order, std::string_view separator, std::string_view optionalZeros = "n") {
@@ -36,13 +35,9 @@ TEST(DisplayOptions, RefuseTheFirstSettingThatIsWrong) {
         {dates("JMT", "/"), "DatumTrenner und DatumBereichTrenner müssen verschieden sein."_l9},
         {{{"dezimaltrenner", ","}}, "Ungueltiger Schluessel 'dezimaltrenner' in Darstellungsinformation verwendet."},
         {{{DezimalTrenner, ";"}}, "Ungueltiger Dezimaltrenner ';' in Darstellungsinformation."}};
-    for (const auto& [settings, message] : cases) {
-        try {
-            options(settings);
-            ADD_FAILURE() << message;
-        } catch (const UngueltigeDarstellungsInformationException& error) {
-            EXPECT_EQ(std::string_view(error.what()).substr(0, message.size()), message);
-        }
+    for (const auto& c : cases) {
+        const std::string thrown = thrownBy<UngueltigeDarstellungsInformationException>([&] { options(c.first); });
+        EXPECT_EQ(thrown.substr(0, c.second.size()), c.second);
     }
     EXPECT_THROW(options({{"", "x"}}), std::runtime_error);
 }

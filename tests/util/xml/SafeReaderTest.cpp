@@ -1,19 +1,21 @@
 #include "util/xml/SafeReader.h"
 
-#include <fstream>
-
 #include <gtest/gtest.h>
 #include <sys/inotify.h>
 #include <unistd.h>
 #include <xercesc/sax/SAXParseException.hpp>
 #include <xercesc/sax2/DefaultHandler.hpp>
 
+#include "support/TemporaryDirectory.h"
+#include "support/Texts.h"
 #include "util/Concat.h"
 #include "util/Strings.h"
 #include "util/xml/Transcoding.h"
 
 namespace zorv::util::xml {
 namespace {
+
+using test::repeat;
 
 struct TextCollector : xercesc::DefaultHandler {
     void characters(const XMLCh* units, XMLSize_t length) override { appendLatin9(text, {units, length}); }
@@ -33,18 +35,11 @@ std::string outcomeOf(std::string_view document) {
     return collector.text;
 }
 
-/// The pattern so many times, with a running number for "#".
-std::string repeat(int count, std::string_view pattern) {
-    std::string text;
-    for (int i = 0; i < count; ++i) text += replaceAll(pattern, "#", concat(i));
-    return text;
-}
-
 constexpr const char* entityRefused = "entity declarations are not allowed";
 
 TEST(SafeReader, OpensNoFileThatADocumentNames) {
-    const std::string file = concat(testing::TempDir(), "SafeReaderTest", getpid());
-    std::ofstream(file) << "secret";
+    const test::TemporaryDirectory directory;
+    const std::string file = directory.write("file", "secret");
     const int openings = inotify_init1(IN_NONBLOCK);
     ASSERT_GE(inotify_add_watch(openings, file.c_str(), IN_OPEN), 0);
 
@@ -61,7 +56,6 @@ TEST(SafeReader, OpensNoFileThatADocumentNames) {
         EXPECT_LT(read(openings, &event, sizeof event), 0) << document;
     }
     close(openings);
-    unlink(file.c_str());
 }
 
 TEST(SafeReader, RefusesNestedEntitiesBeforeAnyExpands) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <xercesc/util/TransService.hpp>
 
+#include "support/Thrown.h"
 #include "util/Latin9.h"
 #include "util/xml/SafeReader.h"
 
@@ -32,14 +33,9 @@ TEST(Transcoding, RefusesOrReplacesLettersOutsideTheSet) {
     EXPECT_EQ(StrX(u"aä", StrX::Mode::lenient).str(), "aä"_l9);
     EXPECT_EQ(StrX(u"aä½", StrX::Mode::lenient).str(), "a??");
     std::string output = "kept";
-    try {
-        appendLatin9(output, u"a½");
-        FAIL();
-    } catch (const std::runtime_error& error) {
-        const std::string_view message = error.what();
-        EXPECT_TRUE(message.starts_with("Fehler beim Transkodieren von Unicode zu ISO-8859-15. Nachricht: \""));
-        EXPECT_NE(message.find("BD"), std::string_view::npos) << message;
-    }
+    const std::string message = thrownBy([&] { appendLatin9(output, u"a½"); });
+    EXPECT_TRUE(message.starts_with("Fehler beim Transkodieren von Unicode zu ISO-8859-15. Nachricht: \""));
+    EXPECT_NE(message.find("BD"), std::string_view::npos) << message;
     EXPECT_EQ(output, "kept");
 }
 

@@ -1,5 +1,6 @@
 #include "comp/zorvqel2/print/RenderTest.h"
 #include "ruleruntime/meta/MetaDatenartVZApp.h"
+#include "support/ValidatorWithoutRules.h"
 
 namespace zorv::qel2 {
 namespace {
@@ -63,16 +64,8 @@ TEST_F(PrintDatenTest, FindsAValueOnlyOnTheFirstSheetOutsideAnyUntersachbereich)
 }
 
 TEST_F(PrintDatenTest, CountsTheLevelsOfAPathWhereFieldNamesRepeat) {
-    struct Validator final : IKTValidator {
-        void checkAll(const IDaten&, const ApplikationsBedingungen&, IErgebnis&, const ValidierungsModus&,
-                      ILogger*) const override {}
-        void check(const IDaten&, const IdentifierMenge&, const ApplikationsBedingungen&, IErgebnis&,
-                   const ValidierungsModus&, ILogger*) const override {}
-        const IMetaDatenartVZApp& getMetaDaten() const override { return model; }
-        boost::any getInfo(std::string_view) const override { return {}; }
-
-        MetaDatenartVZApp model{{.datenart = "Test", .vz = 2017, .feldnamenEindeutig = false}, {}, {}, {}};
-    } validator;
+    const MetaDatenartVZApp model({.datenart = "Test", .vz = 2017, .feldnamenEindeutig = false}, {}, {}, {});
+    const ValidatorWithoutRules validator(model);
     job.block.setWert(QELIdentifier("/a/b/c", {1, 1, 1}), "x");
     const PrintDaten mehrdeutig(job.block, 0, 1, validator, job.request.parameters, job.stammdaten, "");
     EXPECT_TRUE(mehrdeutig.hatWert("/a/b/c"));

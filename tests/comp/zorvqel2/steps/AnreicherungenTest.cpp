@@ -4,6 +4,7 @@
 
 #include "comp/zorvqel2/steps/StepTest.h"
 #include "support/TestForm.h"
+#include "support/Thrown.h"
 
 namespace zorv::qel2 {
 namespace {
@@ -71,14 +72,9 @@ TEST_F(Anreichern, CopiesTheRueckuebermittlungIntoFields) {
 TEST_F(Anreichern, FailsForAFormWithoutThoseFields) {
     using namespace tabrelrules_30_0;
     const MetaDatenartVZApp leer(DatenartBeschreibung{.vz = 2017}, {}, {}, {});
-    try {
-        run(AnreichernESt1A(leer));
-        FAIL();
-    } catch (const std::runtime_error& error) {
-        EXPECT_STREQ(error.what(),
-                     "Es liegen keine entsprechenden Meta-Informationen zum Feld \"0100070\" vor: "
-                     "Meta-Informationen zum Feld \"0100070\" koennen nicht geladen werden");
-    }
+    EXPECT_EQ(thrownBy([&] { run(AnreichernESt1A(leer)); }),
+              "Es liegen keine entsprechenden Meta-Informationen zum Feld \"0100070\" vor: "
+              "Meta-Informationen zum Feld \"0100070\" koennen nicht geladen werden");
 }
 
 TEST_F(Anreichern, NamesAStateAsTheRecipient) {

@@ -6,6 +6,7 @@
 #include "comp/zorvqel2/steps/StepTest.h"
 #include "ruleruntime/interfaces/Exceptions.h"
 #include "support/TestForm.h"
+#include "support/ValidatorWithoutRules.h"
 
 namespace zorv::qel2 {
 namespace {
@@ -14,7 +15,9 @@ using namespace tabrelrules_30_0;
 using enum ReturnCode;
 
 /// Runs a test's own rules, and notes what it was given.
-struct FakeValidator final : IKTValidator {
+struct FakeValidator final : ValidatorWithoutRules {
+    FakeValidator() : ValidatorWithoutRules(test::testForm()) {}
+
     void checkAll(const IDaten& daten, const ApplikationsBedingungen& bedingungen, IErgebnis& ergebnis,
                   const ValidierungsModus& modus, ILogger* logger) const override {
         regelart = modus.regelart;
@@ -26,10 +29,7 @@ struct FakeValidator final : IKTValidator {
                const ValidierungsModus&, ILogger*) const override {
         for (const IIdentifier* feld : zuPruefen) geprueft.push_back(getPfadMitIndizes(*feld));
     }
-    const IMetaDatenartVZApp& getMetaDaten() const override { return *form; }
-    boost::any getInfo(std::string_view) const override { return {}; }
 
-    const IMetaDatenartVZApp* form = &test::testForm();
     std::function<void(IErgebnis&)> regeln;
     mutable Regelart regelart{};
     mutable bool bescheid = false;

@@ -1,12 +1,11 @@
 #include "comp/zorvqel2/steps/RequestChecks.h"
 
-#include <fstream>
-
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
 
 #include "comp/zorvqel2/steps/StepTest.h"
+#include "files/ReadFile.h"
 
 namespace zorv::qel2 {
 namespace {
@@ -52,22 +51,19 @@ protected:
     }
 
     test::TemporaryDirectory directory;
-    std::string file = directory.path() + "/out.pdf";
 };
 
 TEST_F(PrintWriteAccess, LeavesNoFileBehindAndAnExistingOneUnchanged) {
     EXPECT_EQ(run(CheckPrintWriteAccess()), ok);
-    EXPECT_FALSE(std::ifstream(file));
+    EXPECT_EQ(directory.names(), Lines{});
 
-    std::ofstream(file) << "alt";
+    const std::string file = directory.write("out.pdf", "alt");
     EXPECT_EQ(run(CheckPrintWriteAccess()), ok);
-    std::string content;
-    std::ifstream(file) >> content;
-    EXPECT_EQ(content, "alt");
+    EXPECT_EQ(zorv::host::readFile(file), "alt");
 }
 
 TEST_F(PrintWriteAccess, RefusesALockedFileAndAMissingDirectory) {
-    const std::string zweite = directory.path() + "/out_B.pdf";
+    const std::string zweite = directory / "out_B.pdf";
     const int held = ::open(zweite.c_str(), O_CREAT | O_RDWR, 0600);
     ASSERT_EQ(::flock(held, LOCK_SH), 0);
     setBlocks({"A", "B"});
@@ -75,8 +71,7 @@ TEST_F(PrintWriteAccess, RefusesALockedFileAndAMissingDirectory) {
     ::close(held);
 
     parameter.pdfDateiname = "fehlt/%t";
-    expectFailure(pdfNotWritable,
-                  "PDF-Datei fuer Ausdruck kann nicht angelegt werden: " + directory.path() + "/fehlt/A");
+    expectFailure(pdfNotWritable, "PDF-Datei fuer Ausdruck kann nicht angelegt werden: " + directory / "fehlt/A");
 }
 
 TEST_F(PrintWriteAccess, NeedsTheHostOnlyWhenAPrintIsWanted) {

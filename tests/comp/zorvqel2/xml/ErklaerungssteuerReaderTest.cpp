@@ -1,7 +1,5 @@
 #include "comp/zorvqel2/xml/ErklaerungssteuerReader.h"
 
-#include <fstream>
-
 #include <gtest/gtest.h>
 #include <xercesc/util/OutOfMemoryException.hpp>
 
@@ -276,8 +274,7 @@ TEST_F(Reader, RefusesWhatIsNoSafeXmlInItsCharacterSetAndSaysWhere) {
 
 TEST_F(Reader, FollowsNeitherADtdNorASchemaHint) {
     const test::TemporaryDirectory directory;
-    const std::string file = directory.path() + "/broken";
-    std::ofstream(file) << "<!broken";
+    const std::string file = directory.write("broken", "<!broken");
     EXPECT_EQ(read(concat("<!DOCTYPE a SYSTEM '", file, "'><a xmlns:xsi='http://www.w3.org/2001/XMLSchema-instance' ",
                           "xsi:noNamespaceSchemaLocation='", file, "'/>")),
               ReturnCode::ok);

@@ -1,4 +1,4 @@
-#include "lib/FileObjects.h"
+#include "files/FileObjects.h"
 
 #include <filesystem>
 #include <system_error>
