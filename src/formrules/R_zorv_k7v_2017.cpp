@@ -21,7 +21,7 @@ public:
     explicit TVCheckFehler_zorv_k7v_2017(const R_zorv_k7v_2017& regeln) : regeln_(regeln) {}
 
     void pruefeTeil(RuntimeController& controller, int interneFeldnummer, const IndexVektor& indices) override {
-        regeln_.regelnDesFeldes(controller, interneFeldnummer, indices.empty() ? 0 : indices.front());
+        regeln_.regelnDesFeldes(controller, interneFeldnummer, ersterIndexOderBeliebig(indices));
     }
 
 private:

@@ -8,7 +8,6 @@
 #include <cstdio>
 #include <limits>
 #include <locale>
-#include <optional>
 
 #include "util/Concat.h"
 #include "util/Strings.h"
@@ -196,6 +195,10 @@ unsigned int toUnsignedInt(std::string_view text) {
 
 unsigned long toUnsignedLong(std::string_view text) {
     return toUnsignedInt(text);
+}
+
+std::optional<int> tryToInt(std::string_view text) {
+    return readInteger<std::int32_t>(text);
 }
 
 std::uint64_t toUInt64(std::string_view text) {

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <optional>
 #include <string_view>
 
 #include <boost/lexical_cast/bad_lexical_cast.hpp>
@@ -43,6 +44,9 @@ int toInt(std::string_view text);
 long toLong(std::string_view text);
 unsigned int toUnsignedInt(std::string_view text);
 unsigned long toUnsignedLong(std::string_view text);
+
+/// As toInt(), answering nothing where that throws.
+std::optional<int> tryToInt(std::string_view text);
 
 /// Strict, within 64 bits. A minus sign negates modulo 2^64.
 std::uint64_t toUInt64(std::string_view text);

@@ -10,6 +10,7 @@ namespace zorv::util {
 namespace {
 
 constexpr std::size_t npos = std::string_view::npos;
+constexpr char noBreakSpace = '\xA0';
 
 constexpr std::string_view byteOrderMarks[] = {
     "\xEF\xBB\xBF",      // UTF-8
@@ -60,8 +61,7 @@ std::size_t lengthBeyond(std::size_t length, std::size_t count) {
 
 std::size_t findFirstInvalidChar(std::string_view text, bool allowLineBreaks) {
     for (std::size_t i = 0; i < text.size(); ++i) {
-        const auto byte = static_cast<unsigned char>(text[i]);
-        const bool printable = (byte >= 0x20 && byte <= 0x7E) || byte >= 0xA1;
+        const bool printable = !latin9::isControl(text[i]) && text[i] != noBreakSpace;
         if (!printable && !(allowLineBreaks && whitespace.find(text[i]) != npos)) return i;
     }
     return npos;

@@ -1,10 +1,9 @@
 #include "ruleruntime/engine/IndexMuster.h"
 
-#include <charconv>
 
-#include <boost/lexical_cast/bad_lexical_cast.hpp>
 
 #include "ruleruntime/values/Texte.h"
+#include "util/NumberText.h"
 
 namespace tabrelrules_30_0 {
 namespace {
@@ -19,7 +18,7 @@ IndexMuster IndexMuster::ausText(std::string_view text) {
     const std::vector<std::string> stuecke = splitte(text, '[');
     IndexMuster muster{.name = stuecke.front()};
     parseIndexListe(ohneKlammer(stuecke.back()), muster.indices);
-    if (stuecke.size() == 3) muster.lfdNr = parseIndex(ohneKlammer(stuecke[1]));
+    if (stuecke.size() == 3) muster.lfdNr = zorv::util::toInt(ohneKlammer(stuecke[1]));
     return muster;
 }
 
@@ -40,21 +39,7 @@ IdentifierImpl IndexMuster::zuIdentifier(const IndexVektor& werte, int usb) cons
 }
 
 void parseIndexListe(std::string_view text, IndexVektor& indices) {
-    for (const std::string& stueck : splitte(text, ',')) indices.push_back(parseIndex(stueck));
-}
-
-int parseIndex(std::string_view text) {
-    const std::optional<int> index = versucheIndex(text);
-    if (!index) throw boost::bad_lexical_cast();
-    return *index;
-}
-
-std::optional<int> versucheIndex(std::string_view text) {
-    if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);
-    int index = 0;
-    const auto [ende, fehler] = std::from_chars(text.data(), text.data() + text.size(), index);
-    if (fehler != std::errc() || ende != text.data() + text.size()) return std::nullopt;
-    return index;
+    for (const std::string& stueck : splitte(text, ',')) indices.push_back(zorv::util::toInt(stueck));
 }
 
 }  // namespace tabrelrules_30_0

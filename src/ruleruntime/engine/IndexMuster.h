@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstddef>
-#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -31,9 +30,5 @@ struct IndexMuster {
 
 /// Appends the integers of a list separated by ",". Throws boost::bad_lexical_cast for a piece that is none.
 void parseIndexListe(std::string_view text, IndexVektor& indices);
-
-/// One such integer, with an optional sign.
-int parseIndex(std::string_view text);
-std::optional<int> versucheIndex(std::string_view text);
 
 }  // namespace tabrelrules_30_0

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <array>
 
-#include "ruleruntime/engine/IndexMuster.h"
 #include "ruleruntime/engine/MetaHilfen.h"
+#include "util/NumberText.h"
 
 namespace tabrelrules_30_0 {
 namespace {
@@ -13,10 +13,6 @@ constexpr int ersatzLfdNr = 1;
 
 bool istKeineNummer(int lfdNr) {
     return lfdNr == beliebigerWert || lfdNr == ohneUsb;
-}
-
-int ersterOderBeliebig(std::span<const int> indices) {
-    return indices.empty() ? beliebigerWert : indices.front();
 }
 
 }  // namespace
@@ -31,8 +27,8 @@ void LfdNrZuordnung::registriere(const FeldInfo& feld, const Indizes& geliefert,
     const std::vector<std::string>& indexFelder = meta_.getUsbIndexFelderNamen();
     if (std::ranges::find(indexFelder, feld.eindeutigerName) == indexFelder.end()) return;
 
-    const int nummer = nummerFuerQuelle(parseIndex(internerWert));
-    const int ersterIndex = ersterOderBeliebig(geliefert.ab(1));
+    const int nummer = nummerFuerQuelle(zorv::util::toInt(internerWert));
+    const int ersterIndex = ersterIndexOderBeliebig(geliefert.ab(1));
     Vordruck& blatt = vordruck(feld);
     if (!blatt.zuExtern.finde(std::array{ersterIndex, nummer})) ordneZu(blatt, ersterIndex, geliefert[0], nummer);
 }
@@ -41,7 +37,7 @@ int LfdNrZuordnung::intern(const FeldInfo& feld, int lfdNr, std::span<const int>
     if (istKeineNummer(lfdNr) || feld.maxUsb == ohneUsb) return lfdNr;
     if (!usbModus_) return nummerFuerQuelle(lfdNr);
 
-    int ersterIndex = ersterOderBeliebig(indices);
+    int ersterIndex = ersterIndexOderBeliebig(indices);
     if (ersterIndex == beliebigerWert) ersterIndex = 1;
     Vordruck& blatt = vordruck(feld);
     if (const int* bekannt = blatt.zuIntern.finde(std::array{ersterIndex, lfdNr})) return *bekannt;
@@ -66,7 +62,7 @@ int LfdNrZuordnung::externeLfdNr(std::string_view feldpfad, const Indizes& inter
 
     const auto blatt = vordrucke_.find(ersterPfadteil(feldpfad));
     if (blatt == vordrucke_.end()) return ersatzLfdNr;
-    const int* geliefert = blatt->second.zuExtern.finde(std::array{ersterOderBeliebig(intern.ab(1)), lfdNr});
+    const int* geliefert = blatt->second.zuExtern.finde(std::array{ersterIndexOderBeliebig(intern.ab(1)), lfdNr});
     return geliefert ? *geliefert : ersatzLfdNr;
 }
 

@@ -1,13 +1,13 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "ruleruntime/engine/IndexMuster.h"
 #include "ruleruntime/engine/MainValidatorController.h"
 #include "ruleruntime/engine/Pruefdaten.h"
 #include "ruleruntime/formats/IFormatDefinition.h"
 #include "ruleruntime/values/Texte.h"
 #include "util/Concat.h"
 #include "util/Regex.h"
+#include "util/NumberText.h"
 
 namespace tabrelrules_30_0 {
 
@@ -36,7 +36,7 @@ bool istVerschiebung(std::string_view angabe) {
 }
 
 std::int64_t verschiebeIndex(int index, std::string_view angabe) {
-    const int schritt = parseIndex(angabe.substr(angabe.find_first_of("+-")));
+    const int schritt = zorv::util::toInt(angabe.substr(angabe.find_first_of("+-")));
     return std::max<std::int64_t>(0, std::int64_t{index} + schritt);
 }
 
@@ -63,7 +63,7 @@ std::string MainValidatorController::getUsbText(const Indizes& indizes) const {
 
 std::string MainValidatorController::indexText(std::string_view angabe, const Indizes& indizes) const {
     if (istVerschiebung(angabe)) return concat(verschiebeIndex(indizes.back(), angabe));
-    if (const std::optional<int> nummer = versucheIndex(angabe)) {
+    if (const std::optional<int> nummer = zorv::util::tryToInt(angabe)) {
         const std::span<const int> indices = indizes.ab(1);
         return *nummer >= 0 && *nummer < std::ssize(indices) ? concat(indices[static_cast<std::size_t>(*nummer)]) : "";
     }

@@ -2,8 +2,8 @@
 
 #include <boost/lexical_cast/bad_lexical_cast.hpp>
 
-#include "ruleruntime/engine/IndexMuster.h"
 #include "ruleruntime/values/Texte.h"
+#include "util/NumberText.h"
 
 namespace tabrelrules_30_0 {
 namespace {
@@ -71,8 +71,8 @@ void Referenz::liesPosition(std::string_view marke) {
         von = bis = perSchluessel;
     } else {
         const std::vector<std::string> grenzen = splitte(marke, '-');
-        von = parseIndex(grenzen.front());
-        bis = parseIndex(grenzen.back());
+        von = zorv::util::toInt(grenzen.front());
+        bis = zorv::util::toInt(grenzen.back());
     }
     untergrenze_.push_back(von);
     obergrenze_.push_back(bis);

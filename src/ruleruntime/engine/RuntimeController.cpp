@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ruleruntime/engine/Pruefdaten.h"
+#include "util/Strings.h"
 
 namespace tabrelrules_30_0 {
 
@@ -76,7 +77,7 @@ QELString RuntimeController::getTeilString(const IdentifierSicht& feld, int von,
 
 QELRationalNumber RuntimeController::getZiffernfolgeAlsZahl(const IdentifierSicht& feld, int von, int bis) const {
     const QELString teil = getTeilString(feld, von, bis);
-    const bool nurZiffern = teil.getWert().find_first_not_of("0123456789") == std::string::npos;
+    const bool nurZiffern = zorv::util::isDigits(teil.getWert());
     return {nurZiffern ? RationalNumber(teil.getWert()) : 0, teil.istNichtPruefungsrelevant(), teil.istWertUnbekannt()};
 }
 

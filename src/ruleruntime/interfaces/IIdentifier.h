@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <memory>
 #include <set>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,6 +47,11 @@ IndexVektor vollerIndexVektor(const IIdentifier& identifier);
 
 /// [Usb, index 1, ..., index n-1]
 IndexVektor vollerIndexVektorOhneLetzten(const IIdentifier& identifier);
+
+/// The number of the sheet among indices without a Usb number in front; beliebigerWert when there are none.
+constexpr int ersterIndexOderBeliebig(std::span<const int> indices) {
+ return indices.empty() ? beliebigerWert : indices.front();
+}
 
 /// The row. Throws std::runtime_error for an identifier without indices.
 int letzterIndex(const IIdentifier& identifier);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include <boost/lexical_cast.hpp>
 
 #include "ruleruntime/formats/FeldtypName.h"
 #include "ruleruntime/formats/FormatDefinitionString.h"
@@ -10,6 +9,7 @@
 #include "ruleruntime/meta/MetaContainer.h"
 #include "ruleruntime/meta/MetaDatenartVZApp.h"
 #include "ruleruntime/values/Texte.h"
+#include "util/NumberText.h"
 
 namespace tabrelrules_30_0 {
 namespace {
@@ -72,7 +72,7 @@ PositionsTexte lesePositionsTexte(std::string_view liste) {
     for (const std::string& eintrag : splitte(liste, ';')) {
         const std::vector<std::string> teile = splitte(eintrag, ',');
         if (teile.size() != 3) continue;
-        texte[{boost::lexical_cast<unsigned long>(teile[0]), boost::lexical_cast<unsigned long>(teile[1])}] = teile[2];
+        texte[{zorv::util::toUnsignedLong(teile[0]), zorv::util::toUnsignedLong(teile[1])}] = teile[2];
     }
     return texte;
 }

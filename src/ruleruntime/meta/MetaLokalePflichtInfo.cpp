@@ -6,6 +6,7 @@
 #include "ruleruntime/interfaces/IMetaDataValidierung.h"
 #include "ruleruntime/values/Texte.h"
 #include "util/Concat.h"
+#include "util/NumberText.h"
 
 namespace tabrelrules_30_0 {
 namespace {
@@ -39,7 +40,7 @@ MetaLokalePflichtInfo::Grenzen MetaLokalePflichtInfo::Grenzen::ausText(std::stri
     if (text.empty()) return {};
     const std::vector<std::string> teile = splitte(text, '-');
     if (teile.size() != 2) throw std::invalid_argument(zorv::util::concat("Ungueltiger Indexbereich: ", text));
-    return {parseIndex(teile[0]), parseIndex(teile[1])};
+    return {zorv::util::toInt(teile[0]), zorv::util::toInt(teile[1])};
 }
 
 MetaLokalePflichtInfo::MetaLokalePflichtInfo(const IMetaDatenartVZApp& modell, std::vector<IndexMuster> bedingung,

@@ -2,9 +2,9 @@
 
 #include <optional>
 
-#include "ruleruntime/engine/IndexMuster.h"
 #include "ruleruntime/interfaces/MetaWerte.h"
 #include "ruleruntime/values/Texte.h"
+#include "util/NumberText.h"
 
 namespace tabrelrules_30_0 {
 namespace {
@@ -21,7 +21,7 @@ const SchluesselMenge& regelSchluessel() {
 IndexVektor leseIndices(std::string_view text) {
     IndexVektor indices;
     for (const std::string& teil : splitte(text, ',')) {
-        if (const std::optional<int> index = versucheIndex(teil)) indices.push_back(*index);
+        if (const std::optional<int> index = zorv::util::tryToInt(teil)) indices.push_back(*index);
     }
     return indices;
 }

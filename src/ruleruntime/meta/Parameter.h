@@ -23,7 +23,7 @@ inline void verlange(bool bedingung, std::string_view meldung) {
 template <typename T>
 const T& parameterAls(const boost::any& parameter, std::string_view meldung) {
     const T* wert = boost::any_cast<T>(&parameter);
-    if (!wert) throw std::runtime_error(std::string(meldung));
+    verlange(wert != nullptr, meldung);
     return *wert;
 }
 
@@ -48,7 +48,7 @@ T* parameterAlsZeiger(const boost::any& parameter, std::string_view meldung) {
 template <typename T>
 T& parameterAlsObjekt(const boost::any& parameter, std::string_view meldung) {
     T* zeiger = parameterAlsZeiger<T>(parameter, meldung);
-    if (!zeiger) throw std::runtime_error(std::string(meldung));
+    verlange(zeiger != nullptr, meldung);
     return *zeiger;
 }
 

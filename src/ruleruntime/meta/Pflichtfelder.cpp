@@ -15,7 +15,7 @@ constexpr std::string_view genauZweiParameter =
     "Anzahl der zusaetzlich zum Schluessel uebergebenen Parameter muss 2 sein";
 
 int ersterIndex(const IIdentifier& identifier) {
-    return identifier.getIndices().empty() ? beliebigerWert : identifier.getIndices().front();
+    return ersterIndexOderBeliebig(identifier.getIndices());
 }
 
 int ersteLfdNr(const IdentifierSatz& satz) {

@@ -1,6 +1,6 @@
 #include "ruleruntime/values/Tagesnummer.h"
 
-#include "util/Clock.h"
+#include "util/SimpleDate.h"
 
 namespace tabrelrules_30_0 {
 namespace {
@@ -72,8 +72,8 @@ Tagesnummer endeDesMonats(Tagesnummer tagesnummer) {
 }
 
 Tagesnummer heute() {
-    const std::tm lokal = zorv::util::getLocalTime().calendar;
-    return erzeugeTagesnummer(lokal.tm_mday, lokal.tm_mon + 1, lokal.tm_year + 1900);
+    const zorv::util::SimpleDate datum;
+return erzeugeTagesnummer(datum.getDay(), datum.getMonth(), datum.getYear());
 }
 
 int getAktuellesJahr() {

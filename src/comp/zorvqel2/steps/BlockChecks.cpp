@@ -16,11 +16,8 @@ namespace zorv::qel2 {
 namespace {
 
 bool isKnownFinanzamt(std::string_view nummer, const IHostStammdaten& stammdaten) {
-    try {
-        return stammdaten.istGueltigeFinanzamtsnummer(util::toInt(nummer));
-    } catch (const boost::bad_lexical_cast&) {
-        return false;
-    }
+    const std::optional<int> finanzamt = util::tryToInt(nummer);
+return finanzamt && stammdaten.istGueltigeFinanzamtsnummer(*finanzamt);
 }
 
 enum class Herkunft { erklaerung, eingefuegt, unbekannt };

@@ -65,7 +65,7 @@ std::string zuViele(Element element) {
 /// Nothing for a text that is no number, and for the one number that stands in for -2.
 std::optional<int> toUsb(std::string_view text) {
     if (text.empty()) return ohneUsb;
-    const int usb = util::toIntWithDefault(text, usbMinusZwei);
+    const std::optional<int> usb = util::tryToInt(text);
     if (usb == usbMinusZwei) return std::nullopt;
     return usb == ohneUsb ? usbMinusZwei : usb;
 }
@@ -295,11 +295,8 @@ void ErklHandler::storeFeld() {
 }
 
 int ErklHandler::toIndex(std::string_view text, std::string_view what) const {
-    try {
-        return util::toInt(text);
-    } catch (const boost::bad_lexical_cast&) {
-        fail(ReturnCode::xmlUnreadable, util::concat(what, " in Feld ", feld_.nr, " nicht numerisch"));
-    }
+    if (const std::optional<int> index = util::tryToInt(text)) return *index;
+fail(ReturnCode::xmlUnreadable, util::concat(what, " in Feld ", feld_.nr, " nicht numerisch"));
 }
 
 /// A field that the form does not know goes by its bare number.

@@ -111,8 +111,7 @@ FormattedValue BasicIteratorAttendant::formatValue(const FormatState& state, con
 
 std::string BasicIteratorAttendant::mapRechtsform(const DataField& field) const {
     ZORV_PRINT_TRACE("BasicIteratorAttendant::mapRechtsform");
-    const std::string& wert = field.getWert();
-    return std::string(rechtsformText(util::isInteger(wert) ? util::toIntWithDefault(wert, 0) : 0));
+    return std::string(rechtsformText(util::toIntWithDefault(field.getWert(), 0)));
 }
 
 std::string BasicIteratorAttendant::mapReligion(const FormatState& state, const DataField& field,
