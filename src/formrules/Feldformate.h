@@ -2,6 +2,7 @@
 
 #include "ruleruntime/formats/FormatSatz.h"
 #include "util/Latin9.h"
+#include "ruleruntime/interfaces/FeldtypName.h"
 
 /// The formats of the form's fields.
 namespace zorv_k7v_2017::formate {
@@ -41,8 +42,8 @@ inline constexpr ZahlFormat betragOhneNull{.vorkommastellen = 12,
 inline constexpr DatumFormat datum{.muster = "dd.MM.yyyy", .mindestjahrPruefen = true};
 inline constexpr JaFormat ja{.wertWahr = "1"};
 inline constexpr JaNeinFormat jaNein{.wertWahr = "1", .wertFalsch = "2"};
-inline constexpr VordefiniertFormat idNr{.minLaenge = 11, .maxLaenge = 11, .typName = "IDNr"};
-inline constexpr VordefiniertFormat steuernummer{.minLaenge = 13, .maxLaenge = 13, .typName = "Steuernummer"};
+inline constexpr VordefiniertFormat idNr{.minLaenge = 11, .maxLaenge = 11, .typName = feldtypName::IDNr};
+inline constexpr VordefiniertFormat steuernummer{.minLaenge = 13, .maxLaenge = 13, .typName = feldtypName::Steuernummer};
 
 inline constexpr std::string_view einkunftsarten[] = {"2", "1", "3"};
 inline constexpr std::string_view einkunftsartNamen[] = {"Gewerbebetrieb", "Land- und Forstwirtschaft",

@@ -7,6 +7,7 @@
 #include "comp/zorvqel2/xml/ErklaerungssteuerReader.h"
 #include "plugin/Anlagek7vProcessingSteps.h"
 #include "plugin/Registration.h"
+#include "util/ZorvVersion.h"
 
 namespace zorv::anlagek7v {
 
@@ -48,7 +49,7 @@ ReturnCode Anlagek7vDataProcessingService::process(IProcessingRequest& request, 
 ReturnCode Anlagek7vDataProcessingService::print(print2::IPrintRequest& request, const IHostStammdaten& stammdaten,
                                                  print2::IPrintEngine& engine) {
     request.setPluginName(pluginFileName);
-    request.setPluginVersion(productVersion);
+    request.setPluginVersion(util::createProductVersion().toString());
     const auto pageDescription = qel2::PrintUtils::getPageDescription(getHostContext(), printTemplate_, pluginInfo_);
     if (!pageDescription) return ReturnCode::failed;
     print2::registerAllocators(engine.getAllocatorRegistry());

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "ruleruntime/interfaces/MetaSchluessel.h"
+#include "util/ZorvVersion.h"
 
 namespace zorv::anlagek7v {
 
@@ -33,7 +34,7 @@ EnvironmentInfo buildEnvironmentInfo(const IKTValidator& validator) {
 }
 
 void registerServices(IPluginRegistry& registry, const IKTValidator& validator, const qel2::PluginInfo& pluginInfo) {
-    registry.setVersionInfo(productVersion, fileVersion, apiVersion);
+    registry.setVersionInfo(util::createProductVersion().toString(), util::createFileVersion().toString(), std::string(util::getFrameworkVersion()));
 
     EnvironmentInfo environment = buildEnvironmentInfo(validator);
     const auto announce = [&](ServiceType type, const std::string& exportName) {

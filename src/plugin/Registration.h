@@ -8,9 +8,6 @@ namespace zorv::anlagek7v {
 
 inline constexpr char pluginName[] = "k7v_2017";
 inline constexpr char pluginFileName[] = "checkk7v_2017";
-inline constexpr char productVersion[] = "27, 4, 4, 0";
-inline constexpr char fileVersion[] = "2018, 2, 4, 0";
-inline constexpr char apiVersion[] = "26.0.0.0";
 
 /// What the host is told of the form with each service. An answer of the validator that is empty, or no text, is left
 /// out.

@@ -6,6 +6,8 @@
 #include "comp/zorvqel2/log/Log.h"
 #include "ruleruntime/interfaces/MetaWerte.h"
 #include "util/xml/XmlStreamWriter.h"
+#include "ruleruntime/interfaces/FeldtypName.h"
+#include "util/Latin9.h"
 
 namespace zorv::qel2 {
 namespace {
@@ -21,7 +23,7 @@ void logNoInformation(std::string_view fieldKey, LogLevel level) {
 
 void addIfOpenEnumeration(std::string_view fieldKey, const IMetaFeld& feld, SelectLists& lists) {
     const auto* feldtyp = leseFallsGesetzt<std::string>(feld, KEY_Feldtyp);
-    if (!feldtyp || *feldtyp != "NichtAbgeschlosseneEnumeration") return;
+    if (!feldtyp || *feldtyp != feldtypName::NichtAbgeschlosseneEnumeration) return;
     lists.try_emplace(fieldKey, leseWert<std::vector<std::string>>(feld, KEY_EnumerationWerte));
 }
 
@@ -61,7 +63,7 @@ ReturnCode addAllFields(const IMetaDatenartVZApp& metaDaten, SelectLists& lists)
 }
 
 void writeSelectLists(const SelectLists& lists, std::string& document) {
-    util::xml::XmlStreamWriter writer(document, "ISO-8859-15", true);
+    util::xml::XmlStreamWriter writer(document, util::latin9::name, true);
     writer.setDefaultNamespace("https://zorv.example/ZorvXML/1.0/ZorvGetAuswahlListen");
     writer.writeStartDocument();
     writer.writeStartElement("ZorvGetAuswahlListen");

@@ -8,6 +8,9 @@
 /// ISO-8859-15 (Latin-9), the encoding of every text inside the plug-in.
 namespace zorv::util::latin9 {
 
+/// As an XML declaration names it.
+inline constexpr std::string_view name = "ISO-8859-15";
+
 /// A byte that stands for another letter than in ISO-8859-1.
 struct Replacement {
     unsigned char byte;

@@ -5,7 +5,7 @@
 
 #include "formrules/Feldtabelle.h"
 #include "fuzz/Fuzzer.h"
-#include "ruleruntime/formats/FeldtypName.h"
+#include "ruleruntime/interfaces/FeldtypName.h"
 #include "ruleruntime/formats/FormatCheck.h"
 #include "support/SampleStammdaten.h"
 

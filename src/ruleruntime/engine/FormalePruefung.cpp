@@ -5,7 +5,7 @@
 #include "ruleruntime/engine/CheckCommand.h"
 #include "ruleruntime/engine/FeldWerteIteratorWrapper.h"
 #include "ruleruntime/formats/FormatDefinitionString.h"
-#include "ruleruntime/formats/IFormaleFehlerConstants.h"
+#include "ruleruntime/interfaces/IFormaleFehlerConstants.h"
 #include "ruleruntime/values/Texte.h"
 #include "util/Concat.h"
 #include "util/Latin9.h"

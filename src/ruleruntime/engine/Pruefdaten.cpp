@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <utility>
 
-#include "ruleruntime/formats/FeldtypName.h"
+#include "ruleruntime/interfaces/FeldtypName.h"
 #include "ruleruntime/formats/FormatDefinitionString.h"
 #include "util/Concat.h"
 

@@ -8,7 +8,7 @@
 
 #include "ruleruntime/formats/FeldPruefKontext.h"
 #include "ruleruntime/formats/IFeldtypVordefiniertFehlerIds.h"
-#include "ruleruntime/formats/IFormaleFehlerConstants.h"
+#include "ruleruntime/interfaces/IFormaleFehlerConstants.h"
 #include "util/Concat.h"
 #include "util/Latin9.h"
 

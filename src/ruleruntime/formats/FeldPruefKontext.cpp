@@ -1,6 +1,6 @@
 #include "ruleruntime/formats/FeldPruefKontext.h"
 
-#include "ruleruntime/formats/IFormaleFehlerConstants.h"
+#include "ruleruntime/interfaces/IFormaleFehlerConstants.h"
 #include "ruleruntime/interfaces/IDaten.h"
 #include "ruleruntime/interfaces/IErgebnis.h"
 #include "ruleruntime/values/Texte.h"

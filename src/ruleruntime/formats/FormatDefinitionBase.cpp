@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "ruleruntime/formats/FehlerLookup.h"
-#include "ruleruntime/formats/IFormaleFehlerConstants.h"
+#include "ruleruntime/interfaces/IFormaleFehlerConstants.h"
 #include "ruleruntime/interfaces/MetaSchluessel.h"
 #include "ruleruntime/values/Texte.h"
 #include "util/Strings.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "ruleruntime/formats/FehlerLookup.h"
-#include "ruleruntime/formats/FeldtypName.h"
-#include "ruleruntime/formats/IFormaleFehlerConstants.h"
+#include "ruleruntime/interfaces/FeldtypName.h"
+#include "ruleruntime/interfaces/IFormaleFehlerConstants.h"
 #include "ruleruntime/interfaces/MetaSchluessel.h"
 #include "ruleruntime/values/Darstellungsoptionen.h"
 #include "ruleruntime/values/Texte.h"

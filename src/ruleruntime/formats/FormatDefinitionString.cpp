@@ -5,8 +5,8 @@
 #include <stdexcept>
 
 #include "ruleruntime/formats/FehlerLookup.h"
-#include "ruleruntime/formats/FeldtypName.h"
-#include "ruleruntime/formats/IFormaleFehlerConstants.h"
+#include "ruleruntime/interfaces/FeldtypName.h"
+#include "ruleruntime/interfaces/IFormaleFehlerConstants.h"
 #include "ruleruntime/values/Darstellungsoptionen.h"
 
 namespace tabrelrules_30_0 {

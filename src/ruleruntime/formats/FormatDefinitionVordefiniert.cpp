@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "ruleruntime/formats/FehlerLookup.h"
-#include "ruleruntime/formats/FeldtypName.h"
+#include "ruleruntime/interfaces/FeldtypName.h"
 #include "ruleruntime/values/Texte.h"
 #include "util/Latin9.h"
 

@@ -4,8 +4,8 @@
 
 #include "ruleruntime/formats/BankVerifier.h"
 #include "ruleruntime/formats/EinfacheVerifier.h"
-#include "ruleruntime/formats/FeldtypName.h"
-#include "ruleruntime/formats/IFormaleFehlerConstants.h"
+#include "ruleruntime/interfaces/FeldtypName.h"
+#include "ruleruntime/interfaces/IFormaleFehlerConstants.h"
 #include "ruleruntime/formats/IdNrVerifier.h"
 #include "ruleruntime/formats/SteuernummerVerifier.h"
 #include "ruleruntime/formats/vat/UStIdNrVerifier.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "ruleruntime/formats/FeldtypName.h"
+#include "ruleruntime/interfaces/FeldtypName.h"
 #include "ruleruntime/formats/IFeldtypVordefiniert.h"
 #include "ruleruntime/formats/WertTransformationZahl.h"
 #include "ruleruntime/interfaces/MetaWerte.h"

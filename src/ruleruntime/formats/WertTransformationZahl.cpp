@@ -4,7 +4,7 @@
 #include <iterator>
 #include <stdexcept>
 
-#include "ruleruntime/formats/FeldtypName.h"
+#include "ruleruntime/interfaces/FeldtypName.h"
 #include "ruleruntime/interfaces/MetaWerte.h"
 #include "ruleruntime/values/RationalNumber.h"
 #include "ruleruntime/values/Texte.h"

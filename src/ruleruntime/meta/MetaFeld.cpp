@@ -3,7 +3,7 @@
 #include <algorithm>
 
 
-#include "ruleruntime/formats/FeldtypName.h"
+#include "ruleruntime/interfaces/FeldtypName.h"
 #include "ruleruntime/formats/FormatDefinitionString.h"
 #include "ruleruntime/interfaces/MetaWerte.h"
 #include "ruleruntime/meta/MetaContainer.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "ruleruntime/formats/FeldtypName.h"
+#include "ruleruntime/interfaces/FeldtypName.h"
 #include "ruleruntime/formats/FormatDefinitionDatum.h"
 #include "ruleruntime/formats/WertTransformation.h"
 #include "ruleruntime/interfaces/Exceptions.h"

@@ -34,13 +34,13 @@ XMLCh decode(char byte) {
 xercesc::TranscodingException unrepresentable(char16_t unit) {
     ensureXmlPlatform();
     const std::string hex = formatText(2 * sizeof unit, "%X", unsigned{unit});
-    return {"", 0, xercesc::XMLExcepts::Trans_Unrepresentable, Utf16Text(hex).data(), Utf16Text(latin9Name).data()};
+    return {"", 0, xercesc::XMLExcepts::Trans_Unrepresentable, Utf16Text(hex).data(), Utf16Text(latin9::name).data()};
 }
 
 /// Unlike the transcoders that Xerces takes from ICU, this one has no state.
 class Latin9Transcoder final : public xercesc::XMLTranscoder {
 public:
-    Latin9Transcoder() : XMLTranscoder(Utf16Text(latin9Name).data(), blockSize) {}
+    Latin9Transcoder() : XMLTranscoder(Utf16Text(latin9::name).data(), blockSize) {}
 
     XMLSize_t transcodeFrom(const XMLByte* bytes, XMLSize_t byteCount, XMLCh* units, XMLSize_t maxUnits,
                             XMLSize_t& bytesEaten, unsigned char* unitSizes) override {
@@ -77,7 +77,7 @@ void appendLatin9(std::string& output, std::u16string_view text) {
 
     output.resize(start);
     const xercesc::TranscodingException cause = unrepresentable(text[converted]);
-    throw std::runtime_error(concat("Fehler beim Transkodieren von Unicode zu ", latin9Name, ". Nachricht: \"",
+    throw std::runtime_error(concat("Fehler beim Transkodieren von Unicode zu ", latin9::name, ". Nachricht: \"",
                                     StrX(cause.getMessage(), StrX::Mode::lenient).str(),
                                     "\" Fehlercode: ", static_cast<int>(cause.getCode())));
 }

@@ -15,8 +15,6 @@ class XMLTranscoder;
 /// Between the parser's UTF-16 and ISO-8859-15. Nothing here keeps state, so any number of threads may convert at once.
 namespace zorv::util::xml {
 
-inline constexpr std::string_view latin9Name = "ISO-8859-15";
-
 /// The strict conversion of StrX into a text of the caller, whose capacity a hot path can use again.
 /// Throws std::runtime_error for a letter outside ISO-8859-15 and then leaves `output` as it was.
 void appendLatin9(std::string& output, std::u16string_view text);

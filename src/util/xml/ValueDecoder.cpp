@@ -48,7 +48,7 @@ private:
 };
 
 bool isLatin9(std::string_view encoding) {
-    return compareIgnoreCase(encoding, latin9Name) == 0;
+    return compareIgnoreCase(encoding, latin9::name) == 0;
 }
 
 /// Whether a parser would hand the content back as it is.

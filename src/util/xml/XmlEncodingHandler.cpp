@@ -3,11 +3,12 @@
 #include "util/Concat.h"
 #include "util/Strings.h"
 #include "util/xml/Transcoding.h"
+#include "util/Latin9.h"
 
 namespace zorv::util::xml {
 
 XmlEncodingHandler::XmlEncodingHandler(std::string_view expectedEncoding)
-    : expectedEncoding_(expectedEncoding), declaredEncoding_(latin9Name) {}
+    : expectedEncoding_(expectedEncoding), declaredEncoding_(latin9::name) {}
 
 void XmlEncodingHandler::XMLDecl(const XMLCh* /*version*/, const XMLCh* encoding, const XMLCh* /*standalone*/,
                                  const XMLCh* /*detectedEncoding*/) {

@@ -5,7 +5,6 @@
 
 #include "util/Concat.h"
 #include "util/Latin9.h"
-#include "util/xml/Transcoding.h"
 #include "util/xml/ValueDecoder.h"
 
 namespace zorv::util::xml {
@@ -35,7 +34,7 @@ XmlReadResult::XmlReadResult(XmlReadError code, std::string_view message, std::v
       encodingDeclared_(encodingDeclared) {}
 
 XmlReadResult::XmlReadResult(XmlReadError code, std::string_view message, bool encodingDeclared)
-    : XmlReadResult(code, message, {}, latin9Name, encodingDeclared) {}
+    : XmlReadResult(code, message, {}, latin9::name, encodingDeclared) {}
 
 int XmlReadResult::indexOf(std::string_view path) const {
     const auto found =

@@ -18,6 +18,7 @@
 #include "util/xml/XPathMatchNode.h"
 #include "util/xml/XmlEncodingHandler.h"
 #include "util/xml/XmlRewriter.h"
+#include "util/Latin9.h"
 
 namespace zorv::util::xml {
 
@@ -35,7 +36,7 @@ struct XmlReaderState::Progress {
     std::vector<PathStep> position;
     /// The first stands for the document.
     std::vector<OpenElement> openElements = std::vector<OpenElement>(1);
-    std::string declaredEncoding{latin9Name};
+    std::string declaredEncoding{latin9::name};
     bool moreToParse = true;
 };
 

@@ -18,6 +18,10 @@ using tabrelrules_30_0::IDatenIterator;
 
 class QELDatenIterator;
 
+/// The kinds of recipient that a header names as its EmpfaengerId.
+inline constexpr std::string_view empfaengerFinanzamt = "F";
+inline constexpr std::string_view empfaengerLand = "L";
+
 /// One Nutzdatenblock: the texts of its header and the values of its fields.
 /// Values are never removed, so a reference to a key stays valid as long as the block lives.
 class QELDaten : public IDaten, public INutzdatenblock {

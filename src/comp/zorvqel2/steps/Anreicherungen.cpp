@@ -14,8 +14,6 @@ constexpr std::size_t teleNummerLaenge = 3;
 /// A longer text than this is spread over several fields.
 constexpr std::size_t maxFeldLaenge = 999;
 
-constexpr std::string_view idFinanzamt = "F";
-constexpr std::string_view idLand = "L";
 
 /// As substr, but empty when the text ends before `anfang`.
 std::string_view teil(std::string_view text, std::size_t anfang, std::size_t laenge = std::string_view::npos) {
@@ -30,12 +28,12 @@ std::string_view bescheidKennzahl(const QELErklDaten& daten) {
 
 void setEmpfaenger(IProcessingParameters& parameter, std::string_view id, std::string_view empfaenger,
                    const IHostStammdaten& stammdaten) {
-    if (id == idFinanzamt) {
+    if (id == empfaengerFinanzamt) {
         parameter.setEmpfaenger(stammdaten.getLandEmpfaenger(util::toIntWithDefault(empfaenger.substr(0, 2), 0)));
     } else {
         parameter.setEmpfaenger(empfaenger);
     }
-    parameter.setEmpfaengerArt(idLand);
+    parameter.setEmpfaengerArt(empfaengerLand);
 }
 
 }  // namespace
@@ -87,7 +85,7 @@ ReturnCode AnreichernEmpfaenger::process(IProcessingRequest& request, const Proc
 
 ReturnCode AnreichernEmpfaenger::anreichern(IProcessingRequest& request, std::string_view empfaengerId,
                                             std::string_view empfaenger, const IHostStammdaten& stammdaten) {
-    if (empfaengerId == idFinanzamt && empfaenger.empty()) return ReturnCode::invalidRecipient;
+    if (empfaengerId == empfaengerFinanzamt && empfaenger.empty()) return ReturnCode::invalidRecipient;
     setEmpfaenger(request.getParameter(), empfaengerId, empfaenger, stammdaten);
     return ReturnCode::ok;
 }

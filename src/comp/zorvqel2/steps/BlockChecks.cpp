@@ -5,7 +5,7 @@
 #include "comp/zorvqel2/log/Log.h"
 #include "comp/zorvqel2/steps/RueckuebermittlungChecks.h"
 #include "comp/zorvqel2/steps/TextChecks.h"
-#include "ruleruntime/interfaces/IErgebnis.h"
+#include "ruleruntime/interfaces/IFormaleFehlerConstants.h"
 #include "ruleruntime/interfaces/MetaWerte.h"
 #include "util/Concat.h"
 #include "util/Latin9.h"
@@ -14,6 +14,8 @@
 
 namespace zorv::qel2 {
 namespace {
+
+using tabrelrules_30_0::FehlerKey;
 
 bool isKnownFinanzamt(std::string_view nummer, const IHostStammdaten& stammdaten) {
     const std::optional<int> finanzamt = util::tryToInt(nummer);
@@ -73,8 +75,8 @@ ReturnCode CheckNotParsableUntersachbereiche::process(IProcessingParameters&, QE
             .untersachbereich = usb,
             // Here alone, any number of fields may share one key, and so one Kennnummer.
             .privateKennnummer = abridged(erklaerung->getPrivateKennnummer(identifier)),
-            .regelName = std::string(tabrelrules_30_0::formalePruefung),
-            .fachlicheFehlerId = "keinUsbAngegeben",
+            .regelName = std::string(FehlerKey::formalePruefung),
+            .fachlicheFehlerId = std::string(FehlerKey::keinUsbAngegeben),
             .text = util::replaceAll("Für das Feld '$%1$' wurde kein oder ein ungültiger USB angegeben."_l9, "%1",
                                      util::concat(daten.getPfad(identifier), '@', usb)),
         });
@@ -92,8 +94,8 @@ ReturnCode CheckErklEmpfaenger::process(IProcessingParameters&, QELErklDaten& da
         code = ReturnCode::plausibilityErrors;
     };
 
-    if (empfaenger.empty() || id == "L") report(Meldungsnummer::empfaengerKeinFinanzamt);
-    if (id != "F") return code;
+    if (empfaenger.empty() || id == empfaengerLand) report(Meldungsnummer::empfaengerKeinFinanzamt);
+    if (id != empfaengerFinanzamt) return code;
 
     if (daten.getOrdNrArt() == "S" && empfaenger != util::left(util::trim(daten.getStNr()), 4)) {
         report(Meldungsnummer::empfaengerPasstNichtZurSteuernummer);

@@ -11,6 +11,7 @@
 #include "util/xml/XmlReader.h"
 #include "util/xml/XmlStreamWriter.h"
 #include "zorvapi/HostObjects.h"
+#include "util/Latin9.h"
 
 namespace zorv::qel2 {
 namespace {
@@ -18,7 +19,6 @@ namespace {
 using util::xml::XmlStreamWriter;
 using util::xml::XPathNode;
 
-constexpr std::string_view encoding = "ISO-8859-15";
 constexpr int defaultCap = 20;
 
 /// How errors, or hints, appear in the result document.
@@ -125,7 +125,7 @@ ProcessingResult::ProcessingResult(std::string_view response) {
     const int fehlerIndex = request.addChild(requestFor(fehlerArt));
     const int hinweisIndex = request.addChild(requestFor(hinweisArt));
     try {
-        const util::xml::XmlReadResult document = util::xml::readXml(response, request, {}, nullptr, encoding);
+        const util::xml::XmlReadResult document = util::xml::readXml(response, request, {}, nullptr, util::latin9::name);
         if (!document.hasError()) {
             fehler_ = toEintraege(document.getGroupResults(fehlerIndex), fehlerArt);
             hinweise_ = toEintraege(document.getGroupResults(hinweisIndex), hinweisArt);
@@ -176,7 +176,7 @@ std::string ProcessingResult::toXml(IHostContext* hostContext, const IProcessing
     const bool mitHinweisen = parameter.isHinweiseGewuenscht() && !hinweise.empty();
 
     std::string xml;
-    XmlStreamWriter writer(xml, encoding, true);
+    XmlStreamWriter writer(xml, util::latin9::name, true);
     writer.setDefaultNamespace("https://zorv.example/ZorvXML/1.0/ZorvBearbeiteVorgang");
     writer.writeStartDocument();
     writer.writeStartElement("ZorvBearbeiteVorgang");

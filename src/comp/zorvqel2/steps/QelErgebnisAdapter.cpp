@@ -1,6 +1,7 @@
 #include "comp/zorvqel2/steps/QelErgebnisAdapter.h"
 
 #include <string>
+#include "ruleruntime/interfaces/IFormaleFehlerConstants.h"
 
 namespace zorv::qel2 {
 
@@ -40,7 +41,7 @@ void QelErgebnisAdapter::fuegeHinweisEin(std::string_view regelname, std::string
 void QelErgebnisAdapter::fuegeFehlerEin(std::string_view regelname, std::string_view fehlercode,
                                         const IIdentifier& identifier, const IdentifierMenge&, std::string_view meldung,
                                         Kategorie kategorie) {
-    if (testIdFehlerUnterdruecken_ && fehlercode == "testIDNummer") return;
+    if (testIdFehlerUnterdruecken_ && fehlercode == tabrelrules_30_0::FehlerKey::testIDNummer) return;
     result_.addFehlerEintrag(erzeugeEintrag(regelname, fehlercode, identifier, meldung));
     if (kategorie == Kategorie::auslassungsFehler) ++auslassungsFehler_;
     if (kategorie == Kategorie::wertFehler) ++wertFehler_;

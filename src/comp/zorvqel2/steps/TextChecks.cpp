@@ -4,13 +4,15 @@
 #include <stdexcept>
 
 #include "comp/zorvqel2/log/Log.h"
-#include "ruleruntime/interfaces/IErgebnis.h"
+#include "ruleruntime/interfaces/IFormaleFehlerConstants.h"
 #include "util/Concat.h"
 #include "util/Latin9.h"
 #include "util/Strings.h"
 
 namespace zorv::qel2 {
 namespace {
+
+using tabrelrules_30_0::FehlerKey;
 
 struct Comparison {
     bool holds;
@@ -76,8 +78,8 @@ ReturnCode CheckSteuerungszeichen::process(IProcessingParameters&, QELErklDaten&
     result.addFehlerEintrag({
         .nutzdatenticket = abridged(daten.getNutzdatenTicket()),
         .feldidentifikator = name_,
-        .regelName = std::string(tabrelrules_30_0::formalePruefung),
-        .fachlicheFehlerId = "ZeichenNichtImZeichensatz",
+        .regelName = std::string(FehlerKey::formalePruefung),
+        .fachlicheFehlerId = std::string(FehlerKey::zeichenNichtImZeichensatz),
         .text = util::concat("Das Feld '$", name_, "$' enthält ein oder mehrere ungültige Zeichen."_l9),
     });
     return ReturnCode::plausibilityErrors;

@@ -185,7 +185,7 @@ ReturnCode ErklSteuerWriter::write(IHostContext* hostContext, IProcessingRequest
     if (!daten) return ReturnCode::failed;
 
     std::string xml;
-    XmlStreamWriter writer(xml, "ISO-8859-15", true);
+    XmlStreamWriter writer(xml, util::latin9::name, true);
     // A key in Base64, for one, may come in several lines, and must read back as it was.
     writer.setPreserveWhitespace(true);
     writer.setDefaultNamespace(getSchemaNamespace(hostContext));

@@ -13,7 +13,7 @@
 #include "comp/zorvqel2/xml/FormHandlers.h"
 #include "util/Strings.h"
 #include "util/xml/SafeReader.h"
-#include "util/xml/Transcoding.h"
+#include "util/Latin9.h"
 
 namespace zorv::qel2 {
 namespace {
@@ -95,7 +95,7 @@ ReturnCode ErklaerungssteuerReader::readErklXmlDaten(QELErklDaten& daten, Form f
     xmlReader->setErrorHandler(handler.get());
 
     // The internal form is written without an XML declaration, so the parser would take it for UTF-8.
-    const std::string_view encoding = form == Form::nds && !tellsEncoding(xml) ? util::xml::latin9Name : "";
+    const std::string_view encoding = form == Form::nds && !tellsEncoding(xml) ? util::latin9::name : "";
     const ReturnCode code = parse(*xmlReader, *util::xml::createMemorySource(xml, "EDS (in memory)", encoding));
     if (code != ReturnCode::ok) return code;
 

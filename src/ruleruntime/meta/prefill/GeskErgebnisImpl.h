@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "ruleruntime/formats/IFormaleFehlerConstants.h"
+#include "ruleruntime/interfaces/IFormaleFehlerConstants.h"
 #include "ruleruntime/interfaces/IErgebnis.h"
 
 namespace tabrelrules_30_0 {
@@ -15,7 +15,7 @@ public:
     void fuegeHinweisEin(std::string_view regelname, std::string_view fehlercode, const IIdentifier& identifier,
                          std::string_view meldung, Kategorie kategorie, const IdentifierMenge& felder,
                          const IdentifierMenge& weitereFelder, const IdentifierMenge& unaufgeloesteFelder) override {
-        if (fehlercode == IFormaleFehlerConstants::testIDNummer) return;
+        if (fehlercode == FehlerKey::testIDNummer) return;
         ziel_.fuegeHinweisEin(regelname, fehlercode, identifier, meldung, kategorie, felder, weitereFelder,
                               unaufgeloesteFelder);
     }
@@ -23,7 +23,7 @@ public:
     void fuegeFehlerEin(std::string_view regelname, std::string_view fehlercode, const IIdentifier& identifier,
                         std::string_view meldung, Kategorie kategorie, const IdentifierMenge& felder,
                         const IdentifierMenge& weitereFelder, const IdentifierMenge& unaufgeloesteFelder) override {
-        if (fehlercode == IFormaleFehlerConstants::testIDNummer) return;
+        if (fehlercode == FehlerKey::testIDNummer) return;
         ziel_.fuegeFehlerEin(regelname, fehlercode, identifier, meldung, kategorie, felder, weitereFelder,
                              unaufgeloesteFelder);
     }

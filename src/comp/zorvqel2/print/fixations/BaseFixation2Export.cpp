@@ -56,7 +56,7 @@ std::string nameOf(const DataSetServiceZoRVDataImpl& service, std::string_view n
 
 std::optional<std::string> finanzamtname(const qel2::QELDaten& block, const IHostStammdaten& stammdaten) {
     qel2::Finanzamtsdaten amt;
-    if (block.getEmpfaengerId() != "F" ||
+    if (block.getEmpfaengerId() != qel2::empfaengerFinanzamt ||
         stammdaten.getFinanzamtsdaten(block.getEmpfaenger(), amt, 0) != ReturnCode::ok) {
         return std::nullopt;
     }

@@ -1,9 +1,12 @@
 #include "comp/zorvqel2/log/Log.h"
 #include "comp/zorvqel2/print/formatters/Formatters.h"
 #include "util/Latin9.h"
+#include "ruleruntime/interfaces/FeldtypName.h"
 
 namespace zorv::print2::businesslogic::formatter {
 namespace {
+
+namespace feldtypName = tabrelrules_30_0::feldtypName;
 
 template <typename Type>
 const Formatter& instance() {
@@ -17,27 +20,27 @@ struct Format {
 };
 
 constexpr Format formats[] = {
-    {"String", instance<StringFormatter>},
-    {"Zahl", instance<ZahlFormatter>},
-    {"Datum", instance<DatumFormatter>},
-    {"DatumBereich", instance<DatumBereichFormatter>},
-    {"GeldBetragMitCent", instance<GeldMitCentFormatter>},
-    {"GeldBetragOhneCent", instance<GeldOhneCentFormatter>},
-    {"Ja", instance<JaFormatter>},
-    {"JaNein", instance<JaNeinFormatter>},
-    {"EMail", instance<VordefiniertFormatter>},
-    {"IDNr", instance<VordefiniertFormatter>},
-    {"IBAN", instance<VordefiniertFormatter>},
-    {"BIC", instance<VordefiniertFormatter>},
-    {"Steuernummer", instance<VordefiniertFormatter>},
-    {"Bundesfinanzamtsnummer", instance<VordefiniertFormatter>},
+    {feldtypName::String, instance<StringFormatter>},
+    {feldtypName::Zahl, instance<ZahlFormatter>},
+    {feldtypName::Datum, instance<DatumFormatter>},
+    {feldtypName::DatumBereich, instance<DatumBereichFormatter>},
+    {feldtypName::GeldBetragMitCent, instance<GeldMitCentFormatter>},
+    {feldtypName::GeldBetragOhneCent, instance<GeldOhneCentFormatter>},
+    {feldtypName::Ja, instance<JaFormatter>},
+    {feldtypName::JaNein, instance<JaNeinFormatter>},
+    {feldtypName::EMail, instance<VordefiniertFormatter>},
+    {feldtypName::IDNr, instance<VordefiniertFormatter>},
+    {feldtypName::IBAN, instance<VordefiniertFormatter>},
+    {feldtypName::BIC, instance<VordefiniertFormatter>},
+    {feldtypName::Steuernummer, instance<VordefiniertFormatter>},
+    {feldtypName::Bundesfinanzamtsnummer, instance<VordefiniertFormatter>},
     {"Länderkürzel"_l9, instance<VordefiniertFormatter>},
-    {"Laenderkuerzel", instance<VordefiniertFormatter>},
-    {"UStIdNr", instance<VordefiniertFormatter>},
-    {"DATUM_MMJJ", instance<VordefiniertFormatter>},
-    {"DATUM_TTMMJJ", instance<VordefiniertFormatter>},
-    {"Enumeration", instance<EnumerationFormatter>},
-    {"NichtAbgeschlosseneEnumeration", instance<StringFormatter>},
+    {feldtypName::Laenderkuerzel, instance<VordefiniertFormatter>},
+    {feldtypName::UStIdNr, instance<VordefiniertFormatter>},
+    {feldtypName::DATUM_MMJJ, instance<VordefiniertFormatter>},
+    {feldtypName::DATUM_TTMMJJ, instance<VordefiniertFormatter>},
+    {feldtypName::Enumeration, instance<EnumerationFormatter>},
+    {feldtypName::NichtAbgeschlosseneEnumeration, instance<StringFormatter>},
 };
 
 }  // namespace
@@ -47,7 +50,7 @@ const Formatter& FormatterFactory::getFormatter(std::string& formatName) {
         if (format.name == formatName) return format.formatter();
     }
     ZORV_LOG(error) << "Unbekanntes Feldformat: " << formatName << ". Es wird das Feldformat 'String' verwendet.";
-    formatName = "String";
+    formatName = feldtypName::String;
     return instance<StringFormatter>();
 }
 

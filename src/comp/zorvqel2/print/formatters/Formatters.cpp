@@ -7,10 +7,12 @@
 #include "util/Latin9.h"
 #include "util/Strings.h"
 #include "zorvapi/Stammdaten.h"
+#include "ruleruntime/interfaces/FeldtypName.h"
 
 namespace zorv::print2::businesslogic::formatter {
 namespace {
 
+namespace feldtypName = tabrelrules_30_0::feldtypName;
 using util::concat;
 
 FormattedValue both(std::string_view text) {
@@ -125,8 +127,8 @@ FormattedValue VordefiniertFormatter::format(const FieldContext& context) const 
         ZORV_LOG(error) << "Illegales Feldformat für VordefiniertFormatter: "_l9 << field.getKennung();
         return {.text = wert};
     }
-    if (typ == "DATUM_MMJJ" || typ == "DATUM_TTMMJJ") return {wert, util::keepDigits(wert)};
-    if (const IPrintDaten* daten = context.getPrintDaten(); daten && typ == "Steuernummer") {
+    if (typ == feldtypName::DATUM_MMJJ || typ == feldtypName::DATUM_TTMMJJ) return {wert, util::keepDigits(wert)};
+    if (const IPrintDaten* daten = context.getPrintDaten(); daten && typ == feldtypName::Steuernummer) {
         std::string anzeige;
         if (daten->getStammdaten().konvertiereSteuernummer(wert, anzeige) == ReturnCode::ok) return {anzeige, wert};
     }
