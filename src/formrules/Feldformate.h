@@ -1,8 +1,8 @@
 #pragma once
 
 #include "ruleruntime/formats/FormatSatz.h"
-#include "util/Latin9.h"
 #include "ruleruntime/interfaces/FeldtypName.h"
+#include "util/Latin9.h"
 
 /// The formats of the form's fields.
 namespace zorv_k7v_2017::formate {
@@ -43,7 +43,8 @@ inline constexpr DatumFormat datum{.muster = "dd.MM.yyyy", .mindestjahrPruefen =
 inline constexpr JaFormat ja{.wertWahr = "1"};
 inline constexpr JaNeinFormat jaNein{.wertWahr = "1", .wertFalsch = "2"};
 inline constexpr VordefiniertFormat idNr{.minLaenge = 11, .maxLaenge = 11, .typName = feldtypName::IDNr};
-inline constexpr VordefiniertFormat steuernummer{.minLaenge = 13, .maxLaenge = 13, .typName = feldtypName::Steuernummer};
+inline constexpr VordefiniertFormat steuernummer{
+    .minLaenge = 13, .maxLaenge = 13, .typName = feldtypName::Steuernummer};
 
 inline constexpr std::string_view einkunftsarten[] = {"2", "1", "3"};
 inline constexpr std::string_view einkunftsartNamen[] = {"Gewerbebetrieb", "Land- und Forstwirtschaft",

@@ -34,7 +34,8 @@ EnvironmentInfo buildEnvironmentInfo(const IKTValidator& validator) {
 }
 
 void registerServices(IPluginRegistry& registry, const IKTValidator& validator, const qel2::PluginInfo& pluginInfo) {
-    registry.setVersionInfo(util::createProductVersion().toString(), util::createFileVersion().toString(), std::string(util::getFrameworkVersion()));
+    registry.setVersionInfo(util::createProductVersion().toString(), util::createFileVersion().toString(),
+                            std::string(util::getFrameworkVersion()));
 
     EnvironmentInfo environment = buildEnvironmentInfo(validator);
     const auto announce = [&](ServiceType type, const std::string& exportName) {

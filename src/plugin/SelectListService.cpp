@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "comp/zorvqel2/log/Log.h"
-#include "ruleruntime/interfaces/MetaWerte.h"
-#include "util/xml/XmlStreamWriter.h"
 #include "ruleruntime/interfaces/FeldtypName.h"
+#include "ruleruntime/interfaces/MetaWerte.h"
 #include "util/Latin9.h"
+#include "util/xml/XmlStreamWriter.h"
 
 namespace zorv::qel2 {
 namespace {

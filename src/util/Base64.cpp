@@ -39,7 +39,7 @@ std::string decodeBase64(std::string_view text) {
 }
 
 std::size_t decodeBase64(char* out, const char* in, std::size_t length) {
-    if (out == nullptr || in == nullptr) throw std::runtime_error("Invalid parameter");
+    if (!out || !in) throw std::runtime_error("Invalid parameter");
     return decodeBase64({in, length}).copy(out, std::string::npos);
 }
 

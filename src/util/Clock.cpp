@@ -42,8 +42,8 @@ int getCurrentMillisecond() {
 }
 
 int getTimeOfDay(TimeValue* time, TimeZone* zone) {
-    if (time != nullptr) *time = now();
-    if (zone != nullptr) {
+    if (time) *time = now();
+    if (zone) {
         static const TimeZone localZone = readTimeZone();
         *zone = localZone;
     }
@@ -51,7 +51,7 @@ int getTimeOfDay(TimeValue* time, TimeZone* zone) {
 }
 
 int fileTimeToTimeval(const std::uint64_t* fileTime, TimeValue* time) {
-    if (fileTime != nullptr && time != nullptr) {
+    if (fileTime && time) {
         *time = toTimeValue(FileTimeTicks(static_cast<std::int64_t>(*fileTime - fileTimeOf1970)));
     }
     return 0;

@@ -30,7 +30,7 @@ public:
 
     ~ClassicLocaleScope() {
         uselocale(previous_);
-        if (classic_ != nullptr) freelocale(classic_);
+        if (classic_) freelocale(classic_);
     }
 
 private:
@@ -166,7 +166,7 @@ std::string formatFixed(double value, int decimals) {
 }
 
 std::string formatText(std::size_t maxLength, const char* format, ...) {
-    if (format == nullptr) return {};
+    if (!format) return {};
     const ClassicLocaleScope classicLocale;
     std::va_list arguments;
     va_start(arguments, format);

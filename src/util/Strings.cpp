@@ -68,7 +68,7 @@ std::size_t findFirstInvalidChar(std::string_view text, bool allowLineBreaks) {
 }
 
 bool hasByteOrderMark(const char* text) {
-    if (text == nullptr) return false;
+    if (!text) return false;
     return std::ranges::any_of(byteOrderMarks,
                                [view = std::string_view(text)](auto mark) { return view.starts_with(mark); });
 }
@@ -107,7 +107,7 @@ std::string toLower(std::string_view text) {
 }
 
 std::string toLower(const char* text) {
-    return text == nullptr ? std::string() : toLower(std::string_view(text));
+    return text ? toLower(std::string_view(text)) : std::string();
 }
 
 std::string toUpper(std::string_view text) {

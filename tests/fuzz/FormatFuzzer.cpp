@@ -5,8 +5,8 @@
 
 #include "formrules/Feldtabelle.h"
 #include "fuzz/Fuzzer.h"
-#include "ruleruntime/interfaces/FeldtypName.h"
 #include "ruleruntime/formats/FormatCheck.h"
+#include "ruleruntime/interfaces/FeldtypName.h"
 #include "support/SampleStammdaten.h"
 
 namespace tabrelrules_30_0 {

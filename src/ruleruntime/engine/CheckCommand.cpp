@@ -10,9 +10,9 @@
 
 namespace tabrelrules_30_0 {
 
-using zorv::util::concat;
-
 namespace {
+
+using zorv::util::concat;
 
 void melde(IErgebnis& ergebnis, const IIdentifier& identifier, std::string_view pfad, std::string_view schluessel,
            std::string_view text, Kategorie kategorie) {

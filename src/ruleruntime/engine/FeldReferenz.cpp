@@ -11,7 +11,7 @@ bool filtereFallsGross(IndexBereich& bereich, const Pruefdaten& daten) {
     if (!bereich.zuVieleKombinationen()) return false;
     // A row chosen by key is not known yet, so the filter must accept any value at that position.
     const std::span<const int> indices = bereich.getUntergrenze().ab(1);
-    const auto schluessel = std::find(indices.begin(), indices.end(), perSchluessel);
+    const auto schluessel = std::ranges::find(indices, perSchluessel);
     bereich.setzeFilter(daten.getIdentifierIndex(),
                         schluessel == indices.end() ? ohnePlatzhalter : static_cast<int>(schluessel - indices.begin()));
     return true;

@@ -44,7 +44,6 @@ public:
     Feldname getName() const { return referenz_->getName(); }
     const std::string& getKategoriename() const { return referenz_->getKategoriename(); }
     const IndexBereich& getBereich() const { return bereich_; }
-    const Indizes& getAktuelleIndizes() const { return aktuelleIndizes_; }
 
     IdentifierImpl identifierAnUntergrenze() const;
     FeldReferenzIterator iterator() const;

@@ -8,9 +8,9 @@
 
 namespace tabrelrules_30_0 {
 
-using zorv::util::concat;
-
 namespace {
+
+using zorv::util::concat;
 
 /// As a stream writes a pointer.
 std::string adresse(const void* zeiger) {

@@ -12,9 +12,9 @@
 
 namespace tabrelrules_30_0 {
 
-using zorv::util::concat;
-
 namespace {
+
+using zorv::util::concat;
 
 constexpr std::size_t maxWertLaenge = 99999;
 
@@ -55,7 +55,7 @@ private:
     bool pruefeIndexUntergrenzen(const IIdentifier& identifier);
     bool pruefeIndexObergrenzen(const IIdentifier& identifier, const FeldInfo& feld);
     bool pruefeUsb(const IIdentifier& identifier, const FeldInfo& feld);
-    std::optional<Feldwert> liesWert(const IIdentifier& identifier, const IFormatDefinition& format);
+    std::optional<Feldwert> leseFeldwert(const IIdentifier& identifier, const IFormatDefinition& format);
     bool pruefeText(const IIdentifier& identifier, std::string_view wert);
     bool pruefeFeldwert(const IIdentifier& identifier, std::string_view wert, const IFormatDefinition& format);
     void merkeWert(const FeldInfo& feld, const Indizes& geliefert, Feldwert wert);
@@ -113,7 +113,7 @@ void CheckCommand::FormalePruefung::pruefeEintrag(const IIdentifier& identifier)
     if (relevant_ && !istImRelevantenSatz({feld->eindeutigerName, geliefert}, relevant_)) return;
 
     if (debug_) command_.logger_.debug(concat(" Formatpruefung fuer Feld ", daten_.getPfad(identifier)));
-    if (const std::optional<Feldwert> wert = liesWert(identifier, *feld->formatDefinition)) {
+    if (const std::optional<Feldwert> wert = leseFeldwert(identifier, *feld->formatDefinition)) {
         merkeWert(*feld, geliefert, *wert);
     } else {
         pruefdaten_.markiereFormalenFehler(identifier);
@@ -199,8 +199,8 @@ bool CheckCommand::FormalePruefung::pruefeUsb(const IIdentifier& identifier, con
     return true;
 }
 
-std::optional<Feldwert> CheckCommand::FormalePruefung::liesWert(const IIdentifier& identifier,
-                                                                const IFormatDefinition& format) {
+std::optional<Feldwert> CheckCommand::FormalePruefung::leseFeldwert(const IIdentifier& identifier,
+                                                                    const IFormatDefinition& format) {
     std::string wert = daten_.getWert(identifier);
     if (bleibtUngeprueft(format)) return Feldwert{ungepruefterWert, ungepruefterWert};
     if (wert.size() > maxWertLaenge) {

@@ -1,7 +1,5 @@
 #include "ruleruntime/engine/IndexMuster.h"
 
-
-
 #include "ruleruntime/values/Texte.h"
 #include "util/NumberText.h"
 

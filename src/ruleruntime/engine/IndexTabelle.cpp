@@ -75,7 +75,7 @@ std::vector<std::size_t> IndexMenge::sortierteNummern() const {
     const auto kleiner = [this](std::size_t links, std::size_t rechts) {
         return std::ranges::lexicographical_compare((*this)[links], (*this)[rechts]);
     };
-    if (!std::is_sorted(nummern.begin(), nummern.end(), kleiner)) std::sort(nummern.begin(), nummern.end(), kleiner);
+    if (!std::ranges::is_sorted(nummern, kleiner)) std::ranges::sort(nummern, kleiner);
     return nummern;
 }
 

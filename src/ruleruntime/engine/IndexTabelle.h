@@ -10,7 +10,7 @@
 namespace tabrelrules_30_0 {
 
 /// A hash set of short integer vectors, numbered from 0 in the order of their arrival.
-/// A look-up takes constant time whatever the size of the integers, and allocates nothing.
+/// A look-up takes constant time on average, whatever the size of the integers, and allocates nothing.
 class IndexMenge {
 public:
     using Schluessel = std::span<const int>;
@@ -38,6 +38,7 @@ public:
     std::vector<std::size_t> sortierteNummern() const;
 
 private:
+    /// The slot that holds the vector, or else the free one at which its search ends. There must be slots.
     std::size_t findeFach(Schluessel schluessel) const;
 
     std::vector<int> zahlen_;             ///< the vectors, one after the other

@@ -11,9 +11,9 @@
 
 namespace tabrelrules_30_0 {
 
-using zorv::util::concat;
-
 namespace {
+
+using zorv::util::concat;
 
 IdentifierMenge mitUnaufgeloestemIndex(IdentifierMenge felder) {
     std::erase_if(felder,

@@ -6,14 +6,14 @@
 #include "ruleruntime/formats/IFormatDefinition.h"
 #include "ruleruntime/values/Texte.h"
 #include "util/Concat.h"
-#include "util/Regex.h"
 #include "util/NumberText.h"
+#include "util/Regex.h"
 
 namespace tabrelrules_30_0 {
 
-using zorv::util::concat;
-
 namespace {
+
+using zorv::util::concat;
 
 constexpr std::string_view wertEndung = ".Wert";
 

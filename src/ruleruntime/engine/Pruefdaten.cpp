@@ -4,8 +4,8 @@
 #include <stdexcept>
 #include <utility>
 
-#include "ruleruntime/interfaces/FeldtypName.h"
 #include "ruleruntime/formats/FormatDefinitionString.h"
+#include "ruleruntime/interfaces/FeldtypName.h"
 #include "util/Concat.h"
 
 namespace tabrelrules_30_0 {

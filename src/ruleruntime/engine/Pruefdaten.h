@@ -73,6 +73,7 @@ public:
     /// Copies the texts of a value into memory that lives as long as this object.
     Feldwert bewahre(std::string_view geliefert, std::string_view intern);
     /// A second value for the same identifier is dropped. The indices begin with the internal Usb number.
+    /// The texts are not copied, so they must come from bewahre.
     void speichereWert(const FeldInfo& feld, const Indizes& intern, Feldwert wert);
     /// After the last value: gives the only row of a container the first value of its empty enumeration key.
     void nachbearbeiteSchluesselfelder();
@@ -144,7 +145,7 @@ private:
     const IDaten* daten_ = nullptr;
     ApplikationsBedingungen bedingungen_;
 
-    std::pmr::monotonic_buffer_resource texte_;
+    std::pmr::monotonic_buffer_resource texte_;  ///< what every Feldwert points into
     NachFeldname<FeldDaten> felder_;
     std::map<std::string, ContainerBelegung, std::less<>> container_;
     std::set<IdentifierImpl> formaleFehler_;

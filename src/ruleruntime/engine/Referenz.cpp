@@ -46,7 +46,7 @@ Referenz::Referenz(std::string_view text) {
     const std::vector<std::string> marken = splitte(text, '@');
     name_ = marken.front();
     hash_ = Feldname(name_).hash;
-    for (std::size_t i = 1; i < marken.size(); ++i) liesPosition(marken[i]);
+    for (std::size_t i = 1; i < marken.size(); ++i) lesePosition(marken[i]);
     einzeln_ = untergrenze_ == obergrenze_;
 }
 
@@ -58,7 +58,7 @@ Referenz::Referenz(const IdentifierImpl& identifier)
       kategoriename_(identifier.getKategoriename()),
       schluessel_(identifier.getReferenz()) {}
 
-void Referenz::liesPosition(std::string_view marke) {
+void Referenz::lesePosition(std::string_view marke) {
     int von = 0;
     int bis = 0;
     if (istIndexMarkeE(marke)) {

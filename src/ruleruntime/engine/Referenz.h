@@ -66,7 +66,7 @@ public:
     }
 
 private:
-    void liesPosition(std::string_view marke);
+    void lesePosition(std::string_view marke);
     void setzeAktuelleEin(Indizes& grenze, const Indizes& aktuell) const;
 
     std::string name_;

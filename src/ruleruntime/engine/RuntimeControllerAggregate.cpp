@@ -5,12 +5,12 @@
 
 namespace tabrelrules_30_0 {
 
+namespace {
+
 using BedingungsOperatorHelper::Combiner;
 using BedingungsOperatorHelper::MaxWertCombiner;
 using BedingungsOperatorHelper::MinWertCombiner;
 using BedingungsOperatorHelper::SummeCombiner;
-
-namespace {
 
 /// An aggregate in the making.
 class Aggregat {

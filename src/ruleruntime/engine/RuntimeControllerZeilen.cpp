@@ -13,7 +13,7 @@ namespace {
 using Zeilenwerte = std::vector<std::optional<Vergleichswert>>;
 
 /// Empty for a row that equals no other: one without any value, or with one that cannot be compared.
-Zeilenwerte liesZeile(const RuntimeController& controller, const Indizes& zeile, const ReferenzListe& refs) {
+Zeilenwerte leseZeile(const RuntimeController& controller, const Indizes& zeile, const ReferenzListe& refs) {
     Zeilenwerte werte;
     bool gefuellt = false;
     for (const Referenz& referenz : refs) {
@@ -77,7 +77,7 @@ void RuntimeController::ermittleDoppelteZeilen(const IndexBereich& zeilen, const
     std::map<Zeilenwerte, Indizes> ersteZeileMit;
     for (IndexBereichIterator lauf = zeilen.begin(); lauf.istGueltig();) {
         const Indizes zeile = lauf.naechsterIndex();
-        const Zeilenwerte werte = liesZeile(*this, zeile, refs);
+        const Zeilenwerte werte = leseZeile(*this, zeile, refs);
         if (werte.empty()) continue;
         const auto [erste, neu] = ersteZeileMit.try_emplace(werte, zeile);
         if (neu) continue;

@@ -12,10 +12,10 @@
 
 namespace tabrelrules_30_0 {
 
+namespace {
+
 using zorv::util::append;
 using zorv::util::concat;
-
-namespace {
 
 using Attribut = std::pair<std::string_view, std::string_view>;
 

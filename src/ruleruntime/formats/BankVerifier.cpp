@@ -73,7 +73,7 @@ bool hatIbanPruefziffern(std::string_view iban) {
 int BICVerifier::verify(std::string_view wert, const IDefdatenSteuernummer* /*stammdaten*/) const {
     static const Regex aufbau("[a-zA-Z]{4}([a-zA-Z]{2})[0-9a-zA-Z]{2}([0-9a-zA-Z]{3})?");
     if (!aufbau.matches(wert)) return FehlerId::bicAufbau;
-    if (!std::binary_search(std::begin(bicLaender), std::end(bicLaender), wert.substr(4, 2))) return FehlerId::bicLand;
+    if (!std::ranges::binary_search(bicLaender, wert.substr(4, 2))) return FehlerId::bicLand;
     return FehlerId::gueltig;
 }
 

@@ -1,8 +1,8 @@
 #include "ruleruntime/formats/FeldPruefKontext.h"
 
-#include "ruleruntime/interfaces/IFormaleFehlerConstants.h"
 #include "ruleruntime/interfaces/IDaten.h"
 #include "ruleruntime/interfaces/IErgebnis.h"
+#include "ruleruntime/interfaces/IFormaleFehlerConstants.h"
 #include "ruleruntime/values/Texte.h"
 #include "util/Concat.h"
 

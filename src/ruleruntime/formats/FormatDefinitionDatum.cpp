@@ -38,7 +38,7 @@ std::string erzeugeMeldungsmuster(std::string_view anzeigeMuster) {
     return deutschesMuster(langesDatumsMuster(kurzesDatumsMuster(anzeigeMuster)));
 }
 
-std::optional<Tagesnummer> liesDatum(const DatumsString& datum) {
+std::optional<Tagesnummer> leseDatum(const DatumsString& datum) {
     try {
         return parseDatumStreng(datum);
     } catch (const std::runtime_error&) {
@@ -74,7 +74,7 @@ Pruefergebnis FormatDefinitionDatum::pruefe(const FeldPruefKontext& kontext, con
         ergaenzeUnbekannteTeile(datum);
     }
 
-    const std::optional<Tagesnummer> tag = liesDatum(datum);
+    const std::optional<Tagesnummer> tag = leseDatum(datum);
     if (!tag) return meldeDatumFehler(kontext, anzeigeMuster, meldung::datumUngueltig, FehlerKey::datumFormatFalsch);
     if (istZuFrueh(*tag)) {
         return meldeDatumFehler(kontext, anzeigeMuster, meldung::datumVor1900, FehlerKey::datumFalsch);
@@ -140,8 +140,8 @@ Pruefergebnis FormatDefinitionDatumBereich::pruefe(const FeldPruefKontext& konte
 
     const auto [von, bis] = zerlegeDatumBereich(wert, trenner, muster, optionen.istTagMonatMitPunkt(getDatumFormat()),
                                                 meta.getJahrFuerDatumsergaenzung(), jahreswechsel_);
-    const std::optional<Tagesnummer> anfang = liesDatum(von);
-    const std::optional<Tagesnummer> ende = liesDatum(bis);
+    const std::optional<Tagesnummer> anfang = leseDatum(von);
+    const std::optional<Tagesnummer> ende = leseDatum(bis);
     if (!anfang || !ende) return fehler(FehlerKey::datumBereichFormatFalsch, meldung::bereichUngueltig);
     if (*ende < *anfang) return fehler(FehlerKey::datumBereichNichtGueltig, meldung::bereichEndeVorAnfang);
     if (istZuFrueh(*anfang)) return fehler(FehlerKey::datumBereichDatumFalsch, meldung::bereichVor1900);

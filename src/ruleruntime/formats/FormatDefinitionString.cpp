@@ -26,7 +26,7 @@ bool hatZeilenumbruch(std::string_view wert) {
 
 /// The size of the list for a value that is not in it.
 std::size_t position(const std::vector<std::string>& liste, std::string_view wert) {
-    return static_cast<std::size_t>(std::find(liste.begin(), liste.end(), wert) - liste.begin());
+    return static_cast<std::size_t>(std::ranges::find(liste, wert) - liste.begin());
 }
 
 KategorienNachWert ordneKategorienZu(const EnumerationFormat& satz) {

@@ -50,7 +50,7 @@ struct Zahltext {
     /// Empty only when there is no separator.
     std::string_view nachkomma;
 
-    static std::optional<Zahltext> lies(std::string_view text, char trenner) {
+    static std::optional<Zahltext> lese(std::string_view text, char trenner) {
         Zahltext zahl;
         zahl.plus = nimm(text, '+');
         zahl.minus = !zahl.plus && nimm(text, '-');
@@ -154,7 +154,7 @@ Pruefergebnis FormatDefinitionZahl::pruefe(const FeldPruefKontext& kontext,
 }
 
 const ZahlFehler* FormatDefinitionZahl::findeFehler(std::string_view wert, char trenner) const {
-    const std::optional<Zahltext> zahl = Zahltext::lies(wert, trenner);
+    const std::optional<Zahltext> zahl = Zahltext::lese(wert, trenner);
     if (!zahl) return &fehlerart::ungueltigeZeichen;
     if (zahl->plus) return &fehlerart::mitPlus;
     if (zahl->vorkomma.size() + zahl->nachkomma.size() > maxZiffern) return &fehlerart::stelligkeit;

@@ -30,8 +30,7 @@ constexpr int laendernummern[] = {
 bool hatErlaubteWiederholung(const Ziffern& d) {
     std::array<int, 10> anzahl{};
     for (std::size_t stelle = 1; stelle < laenge; ++stelle) ++anzahl[static_cast<std::size_t>(d[stelle])];
-    return std::count_if(anzahl.begin(), anzahl.end(), [](int n) { return n > 1; }) == 1 &&
-           *std::max_element(anzahl.begin(), anzahl.end()) <= 3;
+    return std::ranges::count_if(anzahl, [](int n) { return n > 1; }) == 1 && *std::ranges::max_element(anzahl) <= 3;
 }
 
 }  // namespace
@@ -55,7 +54,7 @@ int RegistrierungsnummerVerifier::verify(std::string_view wert, const IDefdatenS
     if (wert.size() != laenge) return FehlerId::registrierungLaenge;
     const Ziffern d(wert.substr(2));
     if (!wert.starts_with("EU") || d.size() != 9) return FehlerId::registrierungAufbau;
-    if (!std::binary_search(std::begin(laendernummern), std::end(laendernummern), d.zahl(1, 3))) {
+    if (!std::ranges::binary_search(laendernummern, d.zahl(1, 3))) {
         return FehlerId::registrierungLand;
     }
     const int rest = d.summe({8, 7, 6, 5, 4, 3, 2, 1}) % 11;

@@ -4,11 +4,11 @@
 
 #include "ruleruntime/formats/BankVerifier.h"
 #include "ruleruntime/formats/EinfacheVerifier.h"
-#include "ruleruntime/interfaces/FeldtypName.h"
-#include "ruleruntime/interfaces/IFormaleFehlerConstants.h"
 #include "ruleruntime/formats/IdNrVerifier.h"
 #include "ruleruntime/formats/SteuernummerVerifier.h"
 #include "ruleruntime/formats/vat/UStIdNrVerifier.h"
+#include "ruleruntime/interfaces/FeldtypName.h"
+#include "ruleruntime/interfaces/IFormaleFehlerConstants.h"
 #include "ruleruntime/values/Darstellungsoptionen.h"
 #include "ruleruntime/values/Texte.h"
 #include "util/Latin9.h"

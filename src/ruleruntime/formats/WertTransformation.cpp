@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "ruleruntime/interfaces/FeldtypName.h"
 #include "ruleruntime/formats/IFeldtypVordefiniert.h"
 #include "ruleruntime/formats/WertTransformationZahl.h"
+#include "ruleruntime/interfaces/FeldtypName.h"
 #include "ruleruntime/interfaces/MetaWerte.h"
 #include "ruleruntime/values/Tagesnummer.h"
 #include "ruleruntime/values/Texte.h"
@@ -158,7 +158,7 @@ std::string WertTransformation::wandle(std::string_view wert, const Konvertierun
 
 void WertTransformation::pruefeKonvertierungsart(Konvertierungsart art, std::string_view feldname) const {
     const std::span<const Konvertierungsart> arten = getKonvertierungsarten();
-    if (std::find(arten.begin(), arten.end(), art) != arten.end()) return;
+    if (std::ranges::find(arten, art) != arten.end()) return;
     throw std::runtime_error(concat("Die Konvertierungsart '", konvertierungsartToString(art),
                                     "' wird für das Feld '"_l9, feldname, "' nicht unterstützt\n"_l9));
 }

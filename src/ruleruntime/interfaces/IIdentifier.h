@@ -50,7 +50,7 @@ IndexVektor vollerIndexVektorOhneLetzten(const IIdentifier& identifier);
 
 /// The number of the sheet among indices without a Usb number in front; beliebigerWert when there are none.
 constexpr int ersterIndexOderBeliebig(std::span<const int> indices) {
- return indices.empty() ? beliebigerWert : indices.front();
+    return indices.empty() ? beliebigerWert : indices.front();
 }
 
 /// The row. Throws std::runtime_error for an identifier without indices.

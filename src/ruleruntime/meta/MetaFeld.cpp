@@ -2,9 +2,8 @@
 
 #include <algorithm>
 
-
-#include "ruleruntime/interfaces/FeldtypName.h"
 #include "ruleruntime/formats/FormatDefinitionString.h"
+#include "ruleruntime/interfaces/FeldtypName.h"
 #include "ruleruntime/interfaces/MetaWerte.h"
 #include "ruleruntime/meta/MetaContainer.h"
 #include "ruleruntime/meta/MetaDatenartVZApp.h"

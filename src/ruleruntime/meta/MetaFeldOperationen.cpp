@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "ruleruntime/interfaces/FeldtypName.h"
 #include "ruleruntime/formats/FormatDefinitionDatum.h"
 #include "ruleruntime/formats/WertTransformation.h"
 #include "ruleruntime/interfaces/Exceptions.h"
+#include "ruleruntime/interfaces/FeldtypName.h"
 #include "ruleruntime/interfaces/MetaWerte.h"
 #include "ruleruntime/interfaces/ValidationLogger.h"
 #include "ruleruntime/meta/DatenImpl.h"

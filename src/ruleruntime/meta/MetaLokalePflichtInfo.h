@@ -36,8 +36,6 @@ public:
                           std::string_view ersterIndexBereich);
 
     const std::string& getName() const { return name_; }
-    const std::vector<IndexMuster>& getBedingung() const { return bedingung_; }
-    const std::vector<IndexMuster>& getPflicht() const { return pflicht_; }
     bool istReineMenge() const { return nurMenge_ && bedingung_.empty(); }
 
     /// Adds the mandatory fields wherever the condition fields cover the set.

@@ -8,9 +8,13 @@
 
 namespace tabrelrules_30_0 {
 
+namespace {
+
 using zorv::util::concat;
 
-constexpr std::size_t nirgends = std::string_view::npos;
+constexpr std::size_t npos = std::string_view::npos;
+
+}  // namespace
 
 DatumsTeil DatumsTeil::getDatumsTeil(char buchstabe) {
     switch (buchstabe) {
@@ -23,7 +27,7 @@ DatumsTeil DatumsTeil::getDatumsTeil(char buchstabe) {
 
 std::string getTrenner(std::string_view muster) {
     const std::size_t stelle = muster.find_first_not_of("dMy");
-    return stelle == nirgends ? std::string() : std::string(1, muster[stelle]);
+    return stelle == npos ? std::string() : std::string(1, muster[stelle]);
 }
 
 bool hatTagUndMonatOhneJahr(std::string_view muster) {
@@ -45,8 +49,8 @@ std::string kurzesDatumsMuster(std::string_view muster) {
 
 std::string langesDatumsMuster(std::string_view muster) {
     std::string lang(muster);
-    if (lang.find("dd") == nirgends) lang = ersetzeAlle(lang, "d", "dd");
-    if (lang.find("MM") == nirgends) lang = ersetzeAlle(lang, "M", "MM");
+    if (lang.find("dd") == npos) lang = ersetzeAlle(lang, "d", "dd");
+    if (lang.find("MM") == npos) lang = ersetzeAlle(lang, "M", "MM");
     return lang;
 }
 
@@ -55,8 +59,8 @@ std::string getTokenReihenfolge(std::string_view muster) {
     std::string reihenfolge(muster.size(), ' ');
     for (const auto& [lang, kurz] : tokens) {
         std::size_t stelle = muster.find(lang);
-        if (stelle == nirgends) stelle = muster.find(kurz);
-        if (stelle != nirgends) reihenfolge[stelle] = lang.front();
+        if (stelle == npos) stelle = muster.find(kurz);
+        if (stelle != npos) reihenfolge[stelle] = lang.front();
     }
     std::erase(reihenfolge, ' ');
     return reihenfolge;

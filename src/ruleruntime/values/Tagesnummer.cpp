@@ -73,7 +73,7 @@ Tagesnummer endeDesMonats(Tagesnummer tagesnummer) {
 
 Tagesnummer heute() {
     const zorv::util::SimpleDate datum;
-return erzeugeTagesnummer(datum.getDay(), datum.getMonth(), datum.getYear());
+    return erzeugeTagesnummer(datum.getDay(), datum.getMonth(), datum.getYear());
 }
 
 int getAktuellesJahr() {

@@ -86,7 +86,7 @@ std::size_t findeTeilIndex(std::string_view muster, char trenner, DatumsTeil tei
         throw std::runtime_error(concat("Illegales TeilbekanntesDatum ", muster, ", ", trenner));
     }
     const std::string_view davor = muster.substr(0, muster.find(teil.getBuchstabe()));
-    return static_cast<std::size_t>(std::count(davor.begin(), davor.end(), trenner));
+    return static_cast<std::size_t>(std::ranges::count(davor, trenner));
 }
 
 bool setzeDatumsTeil(DatumsString& datum, DatumsTeil teil, std::string_view text) {

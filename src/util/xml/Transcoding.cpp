@@ -85,7 +85,7 @@ void appendLatin9(std::string& output, std::u16string_view text) {
 StrX::StrX(const XMLCh* text, Mode mode) : StrX(text, -1, mode) {}
 
 StrX::StrX(const XMLCh* text, std::ptrdiff_t length, Mode mode) {
-    if (text == nullptr) return;
+    if (!text) return;
     const std::u16string_view units(
         text, length < 0 ? text + std::char_traits<XMLCh>::length(text) : std::find(text, text + length, u'\0'));
     if (mode == Mode::strict) {

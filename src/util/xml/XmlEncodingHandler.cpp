@@ -1,9 +1,9 @@
 #include "util/xml/XmlEncodingHandler.h"
 
 #include "util/Concat.h"
+#include "util/Latin9.h"
 #include "util/Strings.h"
 #include "util/xml/Transcoding.h"
-#include "util/Latin9.h"
 
 namespace zorv::util::xml {
 
@@ -12,7 +12,7 @@ XmlEncodingHandler::XmlEncodingHandler(std::string_view expectedEncoding)
 
 void XmlEncodingHandler::XMLDecl(const XMLCh* /*version*/, const XMLCh* encoding, const XMLCh* /*standalone*/,
                                  const XMLCh* /*detectedEncoding*/) {
-    if (encoding == nullptr || *encoding == 0) return;
+    if (!encoding || *encoding == 0) return;
     encodingDeclared_ = true;
     if (expectedEncoding_.empty()) return;
 

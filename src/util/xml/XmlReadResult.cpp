@@ -99,7 +99,7 @@ XmlReadResult XmlReadResult::getResult(Key key) const {
 const XmlResultRecord& XmlReadResult::recordOf(Key key) const {
     static const XmlResultRecord absent;
     const auto* path = std::get_if<std::string_view>(&key.value_);
-    const int index = path != nullptr ? indexOf(*path) : std::get<int>(key.value_);
+    const int index = path ? indexOf(*path) : std::get<int>(key.value_);
     return index >= 0 && index < std::ssize(records_) ? records_[static_cast<std::size_t>(index)] : absent;
 }
 

@@ -12,13 +12,13 @@
 #include <xercesc/util/OutOfMemoryException.hpp>
 
 #include "util/Concat.h"
+#include "util/Latin9.h"
 #include "util/Strings.h"
 #include "util/xml/SafeReader.h"
 #include "util/xml/Transcoding.h"
 #include "util/xml/XPathMatchNode.h"
 #include "util/xml/XmlEncodingHandler.h"
 #include "util/xml/XmlRewriter.h"
-#include "util/Latin9.h"
 
 namespace zorv::util::xml {
 
@@ -118,7 +118,7 @@ public:
         const XmlSlice content = slice(open.contentStart, stepStart_);
         const XmlSlice element = slice(open.start, offset());
         offer(content, element);
-        if (rewriter_ != nullptr) rewriter_->elementEnded(progress_.position, content, element);
+        if (rewriter_) rewriter_->elementEnded(progress_.position, content, element);
         progress_.openElements.pop_back();
         progress_.position.pop_back();
     }
@@ -145,7 +145,7 @@ private:
             stepStart_ = offset();
             more = reader.parseNext(progress_.token);
         }
-        if (rewriter_ != nullptr) rewriter_->finish();
+        if (rewriter_) rewriter_->finish();
         progress_.moreToParse = more;
     }
 
@@ -219,9 +219,9 @@ XmlReadResult parseXml(std::string_view document, const XPathNode& requests, Tra
                        std::string* output, std::string_view stopPath, XmlReaderState* state,
                        std::string_view expectedEncoding) {
     std::optional<XmlReaderState> ownState;
-    if (state == nullptr) state = &ownState.emplace();
+    if (!state) state = &ownState.emplace();
     std::optional<XmlRewriter> rewriter;
-    if (output != nullptr) rewriter.emplace(document, transformations, *output);
+    if (output) rewriter.emplace(document, transformations, *output);
     XmlReaderHandler handler(document, requests, rewriter ? &*rewriter : nullptr, stopPath, state->progress(),
                              expectedEncoding);
     return handler.read();

@@ -50,6 +50,7 @@ public:
     std::unique_ptr<IDatenIterator> createIterator() const override;
     /// Replaces an earlier value.
     void setWert(const IIdentifier& identifier, std::string_view wert) override;
+    /// The same, sharing the key rather than building it anew.
     void setWert(const QELIdentifier& identifier, std::string_view wert);
     virtual std::unique_ptr<IPrintDatenIterator> createPrintIterator() const;
     /// Logs the keys, never the values. The logger may be null.
@@ -60,6 +61,7 @@ public:
     bool hasWert(const IIdentifier& identifier) const;
     /// Walks on from that key; it is at the end when the key has no value.
     QELDatenIterator finde(const IIdentifier& identifier) const;
+    /// By name, which is also the order of the keys.
     const Felder& getFelder() const { return felder_; }
 
     const std::string& getNutzdatenTicket() const override { return nutzdatenTicket_; }

@@ -24,7 +24,8 @@ using tabrelrules_30_0::ohneUsb;
 inline constexpr int usbMinusZwei = std::numeric_limits<int>::min();
 
 /// The key of one value: the field's path, [running number of the sheet, row], the Usb number and a context name.
-/// Ordered by name, Usb number, indices and context. Copies share all but the Usb number.
+/// Ordered by name, Usb number, indices and context. Copies share all but the Usb number;
+/// a key that has been moved from may only be assigned to.
 class QELIdentifier final : public IIdentifier, public IPrintIdentifier {
 public:
     QELIdentifier() : QELIdentifier(std::string_view()) {}

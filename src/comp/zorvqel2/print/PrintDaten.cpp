@@ -78,7 +78,7 @@ std::string PrintDaten::getOberflaechenwert(std::string_view feldname, std::stri
         ZORV_LOG(warn) << "Oberflaechenwerte sind inkonsistent für Feld "_l9 << feldname;
         return std::string(wert);
     }
-    const auto treffer = std::find(werte->begin(), werte->end(), wert);
+    const auto treffer = std::ranges::find(*werte, wert);
     return treffer == werte->end() ? std::string(wert) : *(texte->begin() + (treffer - werte->begin()));
 }
 
@@ -142,7 +142,7 @@ const IMetaFeld* PrintDaten::metaFeld(std::string_view pfad) const {
 
 QELIdentifier PrintDaten::ersterSchluessel(std::string_view pfad) const {
     // No key has fewer than two indices, however short its path.
-    const std::ptrdiff_t ebenen = sindFeldnamenEindeutig() ? 0 : std::count(pfad.begin(), pfad.end(), '/');
+    const std::ptrdiff_t ebenen = sindFeldnamenEindeutig() ? 0 : std::ranges::count(pfad, '/');
     return QELIdentifier(pfad, IndexVektor(static_cast<std::size_t>(std::max<std::ptrdiff_t>(ebenen, 2)), 1));
 }
 

@@ -25,7 +25,7 @@ std::string asFileNamePart(std::string_view ticket) {
     const bool onlyDots = ticket.find_first_not_of('.') == std::string_view::npos;
     const auto unsafe = [onlyDots](char c) { return onlyDots || c == '/' || c == '\\' || util::latin9::isControl(c); };
     std::string part(ticket);
-    std::replace_if(part.begin(), part.end(), unsafe, '_');
+    std::ranges::replace_if(part, unsafe, '_');
     return part;
 }
 

@@ -14,7 +14,6 @@ constexpr std::size_t teleNummerLaenge = 3;
 /// A longer text than this is spread over several fields.
 constexpr std::size_t maxFeldLaenge = 999;
 
-
 /// As substr, but empty when the text ends before `anfang`.
 std::string_view teil(std::string_view text, std::size_t anfang, std::size_t laenge = std::string_view::npos) {
     return text.substr(std::min(anfang, text.size()), laenge);

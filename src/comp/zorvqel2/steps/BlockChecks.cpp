@@ -19,7 +19,7 @@ using tabrelrules_30_0::FehlerKey;
 
 bool isKnownFinanzamt(std::string_view nummer, const IHostStammdaten& stammdaten) {
     const std::optional<int> finanzamt = util::tryToInt(nummer);
-return finanzamt && stammdaten.istGueltigeFinanzamtsnummer(*finanzamt);
+    return finanzamt && stammdaten.istGueltigeFinanzamtsnummer(*finanzamt);
 }
 
 enum class Herkunft { erklaerung, eingefuegt, unbekannt };

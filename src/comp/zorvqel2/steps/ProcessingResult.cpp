@@ -8,10 +8,10 @@
 #include "comp/zorvqel2/log/Log.h"
 #include "comp/zorvqel2/model/QELDaten.h"
 #include "util/Concat.h"
+#include "util/Latin9.h"
 #include "util/xml/XmlReader.h"
 #include "util/xml/XmlStreamWriter.h"
 #include "zorvapi/HostObjects.h"
-#include "util/Latin9.h"
 
 namespace zorv::qel2 {
 namespace {
@@ -125,7 +125,8 @@ ProcessingResult::ProcessingResult(std::string_view response) {
     const int fehlerIndex = request.addChild(requestFor(fehlerArt));
     const int hinweisIndex = request.addChild(requestFor(hinweisArt));
     try {
-        const util::xml::XmlReadResult document = util::xml::readXml(response, request, {}, nullptr, util::latin9::name);
+        const util::xml::XmlReadResult document =
+            util::xml::readXml(response, request, {}, nullptr, util::latin9::name);
         if (!document.hasError()) {
             fehler_ = toEintraege(document.getGroupResults(fehlerIndex), fehlerArt);
             hinweise_ = toEintraege(document.getGroupResults(hinweisIndex), hinweisArt);

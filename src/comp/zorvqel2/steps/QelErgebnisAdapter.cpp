@@ -1,6 +1,7 @@
 #include "comp/zorvqel2/steps/QelErgebnisAdapter.h"
 
 #include <string>
+
 #include "ruleruntime/interfaces/IFormaleFehlerConstants.h"
 
 namespace zorv::qel2 {

@@ -296,10 +296,9 @@ void ErklHandler::storeFeld() {
 
 int ErklHandler::toIndex(std::string_view text, std::string_view what) const {
     if (const std::optional<int> index = util::tryToInt(text)) return *index;
-fail(ReturnCode::xmlUnreadable, util::concat(what, " in Feld ", feld_.nr, " nicht numerisch"));
+    fail(ReturnCode::xmlUnreadable, util::concat(what, " in Feld ", feld_.nr, " nicht numerisch"));
 }
 
-/// A field that the form does not know goes by its bare number.
 QELIdentifier ErklHandler::makeKey(int usb) {
     // No XML text holds a zero byte.
     std::string stelle = util::concat(feld_.nr, '\0', feld_.lfdNr, '\0', feld_.index);

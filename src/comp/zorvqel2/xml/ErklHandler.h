@@ -150,6 +150,7 @@ private:
     void readErklaerungAttributes(const Attributes& attributes);
     void readHeaderAttributes(const Attributes& attributes);
     void storeFeld();
+    /// The key of the field being read. One that the form does not know goes by its bare number, with a warning.
     QELIdentifier makeKey(int usb);
     int toIndex(std::string_view text, std::string_view what) const;
 

@@ -11,9 +11,9 @@
 #include "comp/zorvqel2/log/Log.h"
 #include "comp/zorvqel2/model/QELNutzdatenListe.h"
 #include "comp/zorvqel2/xml/FormHandlers.h"
+#include "util/Latin9.h"
 #include "util/Strings.h"
 #include "util/xml/SafeReader.h"
-#include "util/Latin9.h"
 
 namespace zorv::qel2 {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "ruleruntime/interfaces/IFormaleFehlerConstants.h"
 #include "ruleruntime/interfaces/IErgebnis.h"
+#include "ruleruntime/interfaces/IFormaleFehlerConstants.h"
 
 namespace tabrelrules_30_0 {
 

@@ -1,7 +1,7 @@
 #include "comp/zorvqel2/log/Log.h"
 #include "comp/zorvqel2/print/formatters/Formatters.h"
-#include "util/Latin9.h"
 #include "ruleruntime/interfaces/FeldtypName.h"
+#include "util/Latin9.h"
 
 namespace zorv::print2::businesslogic::formatter {
 namespace {

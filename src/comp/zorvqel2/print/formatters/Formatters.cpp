@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "comp/zorvqel2/log/Log.h"
+#include "ruleruntime/interfaces/FeldtypName.h"
 #include "util/Concat.h"
 #include "util/Latin9.h"
 #include "util/Strings.h"
 #include "zorvapi/Stammdaten.h"
-#include "ruleruntime/interfaces/FeldtypName.h"
 
 namespace zorv::print2::businesslogic::formatter {
 namespace {
