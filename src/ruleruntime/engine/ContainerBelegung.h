@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <vector>
 
 #include "ruleruntime/engine/IndexTabelle.h"
 

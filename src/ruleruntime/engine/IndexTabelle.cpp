@@ -1,5 +1,6 @@
 #include "ruleruntime/engine/IndexTabelle.h"
 
+#include <algorithm>
 #include <bit>
 #include <numeric>
 

@@ -7,7 +7,6 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "ruleruntime/engine/Indizes.h"
 #include "ruleruntime/interfaces/IMetaDataValidierung.h"

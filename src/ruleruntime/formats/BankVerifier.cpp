@@ -1,7 +1,6 @@
 #include "ruleruntime/formats/BankVerifier.h"
 
 #include <algorithm>
-#include <iterator>
 
 #include "util/Strings.h"
 
