@@ -242,7 +242,11 @@ TEST_F(PrintCommand, PrintsTheExampleQuietlyAndItsInternalFormAlike) {
     EXPECT_TRUE(contains(host::readFile(inputs / "nds"), concat("wert=\"", telenummer, '"'))) << telenummer;
 
     EXPECT_EQ(zorvhost({"print", inputs / "nds", "--pdf", outputs / "again.pdf"}).err, run.err);
-    EXPECT_EQ(pdfText(outputs / "again.pdf"), text);
+    // Midnight may have passed between the two.
+    const auto undated = [](std::string printed) {
+        return printed.erase(printed.find("Ausgefertigt am "), std::string_view("Ausgefertigt am TT.MM.JJJJ").size());
+    };
+    EXPECT_EQ(undated(pdfText(outputs / "again.pdf")), undated(text));
 }
 
 TEST_F(PrintCommand, MarksEachKindOfPrintout) {

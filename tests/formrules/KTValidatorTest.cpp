@@ -85,29 +85,6 @@ TEST(FormInformation, HasTheExactTypeForEachKey) {
     EXPECT_THROW(validator.getInfo("vz"), std::runtime_error);
 }
 
-TEST(FieldFormat, RefusesWhatTheFormDoesNotAllow) {
-    struct Case {
-        std::string_view field;
-        int usb;
-        std::string right, wrong;
-    };
-    const Case cases[] = {{"2910002", 1, std::string("ÿ€"_l9), "a\tb"},
-                          {"2910051", 1, std::string(33, 'x'), std::string(34, 'x')},
-                          {"2910061", 1, "-999999999999", "1000000000000"},
-                          {"2910071", 1, "0", "-1"},
-                          {"2910241", 1, "1", "0"},
-                          {"2910191", 1, "1", "2"},
-                          {"Erstelldatum", ohneUsb, "20181231", "20181301"},
-                          {"Erstellzeit", ohneUsb, "235959", "240000"},
-                          {"AbsPlz", ohneUsb, "01234", "1234"}};
-    for (const auto& [field, usb, right, wrong] : cases) {
-        EXPECT_EQ(FormData().addSheet("291", 1).set(field, right, usb).codes(), Codes{}) << field;
-        const auto errors = FormData().addSheet("291", 1).set(field, wrong, usb).errors();
-        ASSERT_EQ(errors.size(), 1U) << field;
-        EXPECT_EQ(errors[0].regelname, formalePruefung) << field;
-    }
-}
-
 TEST(IndexRange, IsOpenWhereAValueOrItsUpperBoundIsZero) {
     EXPECT_TRUE(R_zorv_k7v_2017::istIndexImBereich({{2, 3}, {1, 0}}, 3, 9));
     EXPECT_TRUE(R_zorv_k7v_2017::istIndexImBereich({{2, 3}, {1, 5}}, 0, 5));

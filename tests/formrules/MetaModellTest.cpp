@@ -20,6 +20,15 @@ Texts mandatoryWith(const Texts& given) {
     return textsOf(boost::any_cast<IdentifierSatz>(form().getWertParams(KEY_PflichtFelder, {store.mengeOf(given)})));
 }
 
+// A partial run finds the rules of a field by its number.
+TEST(FieldTable, GivesEachFieldItsOwnNumberAndTheNameThatEndsItsPath) {
+    const IMetaDataValidierung& meta = form().getValidierung();
+    for (const FeldInfo* field : meta.getFelder()) {
+        EXPECT_EQ(meta.findeFeldNachNummer(field->interneFeldnummer), field) << field->pfadName;
+        EXPECT_EQ(field->eindeutigerName, letzterPfadteil(field->pfadName));
+    }
+}
+
 TEST(MandatoryFields, OfASheetAreNameKindOfIncomeAndBusiness) {
     EXPECT_EQ(mandatoryWith({"2920061[3][1,1]"}),
               (Texts{"/k7v_EF/Allgemeine_Angaben/2920001[3][1,0]", "/k7v_EF/Allgemeine_Angaben/2920041[3][1,0]",

@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include "formrules/FormData.h"
+#include "support/Texts.h"
 #include "util/Latin9.h"
 
 namespace zorv_k7v_2017 {
 namespace {
 
+using zorv::test::contains;
 using Finding = RecordingErgebnis::Finding;
 using Codes = std::vector<std::string>;
 
@@ -103,6 +105,8 @@ void expectSheetRule(const SheetRule& rule, const std::string& person, const std
         ASSERT_TRUE(error) << "case " << &entries - rule.wrong.data();
         EXPECT_EQ(error->regelname, path);
         EXPECT_EQ(error->identifier, FormData::identifier(person + rule.field, 7));
+        EXPECT_FALSE(error->meldung.starts_with("Es trat ein Fehler")) << error->meldung;
+        EXPECT_FALSE(contains(error->meldung, person == "291" ? "Person B" : "Person A")) << error->meldung;
     }
     for (const Entries& entries : rule.right) {
         EXPECT_FALSE(find(withSheet(person, entries), number)) << "case " << &entries - rule.right.data();
@@ -139,6 +143,7 @@ TEST(VorsatzRule, FiresAloneForItsChangeToAValidDeclaration) {
         EXPECT_EQ(errors[0].regelname, "/Vorsatzdat/Vorsatzdaten/Vorsatzdaten_" + name);
         EXPECT_EQ(errors[0].fehlercode, number);
         EXPECT_EQ(errors[0].identifier, FormData::identifier(field));
+        EXPECT_TRUE(contains(errors[0].meldung, '/' + field + '[')) << errors[0].meldung;
     }
     EXPECT_EQ(FormData().addSheet("291", 1).set("ordNrArt", "").set("StNr", "").codes(), Codes{"10423@-2"});
 }

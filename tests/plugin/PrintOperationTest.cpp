@@ -2,6 +2,8 @@
 
 #include "plugin/Anlagek7vDataProcessingService.h"
 #include "plugin/Resources.h"
+#include "ruleruntime/interfaces/IMetaDataValidierung.h"
+#include "ruleruntime/interfaces/IMetaDatenartVZApp.h"
 #include "support/FakeHost.h"
 #include "support/PrintJob.h"
 #include "util/Concat.h"
@@ -45,6 +47,15 @@ TEST_F(PrintOperation, NamesThePluginAndRegistersItsClassesBeforeEachRun) {
     EXPECT_EQ(
         std::string(builtIn.stored.begin() + builtIn.compressedSize, builtIn.stored.end()),
         util::concat("@(#)DruckVorlage|", builtIn.compressedSize, '|', pageDescription.size(), "|2017_13.xml", '\0'));
+}
+
+// The engine passes over a value for which the template has no element.
+TEST_F(PrintOperation, HandsOverATemplateWithEveryFieldOfTheSheets) {
+    ASSERT_EQ(print(builtIn.stored), ReturnCode::ok);
+    for (const auto* field : job.validator.getMetaDaten().getValidierung().getFelder()) {
+        if (!field->pfadName.starts_with("/k7v_")) continue;
+        EXPECT_TRUE(test::contains(pageDescription, "<feld id=\"" + field->pfadName + '"')) << field->pfadName;
+    }
 }
 
 TEST_F(PrintOperation, FailsWithoutTheEngineWhenTheBuiltInTemplateIsDamaged) {

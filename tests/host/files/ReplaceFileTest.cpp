@@ -1,9 +1,12 @@
 #include "files/ReplaceFile.h"
 
+#include <cstdlib>
 #include <filesystem>
+#include <iostream>
 #include <system_error>
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "files/ReadFile.h"
 #include "support/TemporaryDirectory.h"
@@ -35,6 +38,22 @@ TEST(ReplaceFile, NamesThePathThatItCannotWriteAndLeavesNothingBehind) {
         EXPECT_TRUE(thrownBy<std::system_error>([&] { replaceFile(path, "x"); }).starts_with(path + ": ")) << path;
     }
     EXPECT_TRUE(directory.names().empty());
+}
+
+TEST(ReplaceFile, DoesNotRenameItsWayPastAWriteProtection) {
+    const test::TemporaryDirectory directory;
+    const std::string file = directory.write("file", "protected");
+    fs::permissions(file, fs::perms::owner_read);
+    fs::permissions(directory.path(), fs::perms::all);
+    // In a process of its own, since root may write to anything and cannot come back once it is someone else.
+    const auto replaceWithoutPrivileges = [&file] {
+        constexpr uid_t nobody = 65534;
+        if (getuid() == 0 && setuid(nobody) != 0) std::_Exit(EXIT_FAILURE);
+        std::cerr << thrownBy<std::system_error>([&file] { replaceFile(file, "new"); });
+        std::_Exit(EXIT_SUCCESS);
+    };
+    EXPECT_EXIT(replaceWithoutPrivileges(), testing::ExitedWithCode(EXIT_SUCCESS), "file: Permission denied");
+    EXPECT_EQ(readFile(file), "protected");
 }
 
 }  // namespace

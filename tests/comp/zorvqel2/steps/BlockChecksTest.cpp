@@ -79,22 +79,26 @@ TEST_F(BlockChecks, JudgeTheValuesOfTheRueckuebermittlungTogether) {
         std::string adresse;
         std::string vorgang = "send-Auth";
         std::string hersteller = "12345";
+        std::string version = "2";
     } cases[] = {
         {{}, " nein ", " ", " ", ""},
         {{}, "ja", " INTERNET ", std::string(2997, 'x'), std::string(290, 'x')},
         {{}, "ja", "PK", "", "", "send-Auth", "00200"},
         {{"10150"}, "ja", "PK"},
         {{"10151", "10152"}, ""},
+        {{"10432"}, "", "", "", "", "send-Auth", "12345", "1"},
         {{"10152", "10150"}, "Ja", "INTERNET"},
         {{"10412", "10150"}, "ja", "  INTERNET "},
         {{"10153"}, "ja", "INTERNET", " ", "", "send-NoSig"},
+        {{}, "ja", "INTERNET", "Zm9vYmFy", "", "send-NoSig"},
+        {{}, "nein", "", "", "", "send-NoSig"},
         {{"10413", "10155", "10414", "10158"}, "nein", "", std::string(2998, ' '), std::string(291, ' ')},
         {{"ZeichenNichtImZeichensatz"}, "ja", "INTERNET", "", "a\tb"},
     };
     host.absent = {FactoryId::publicKeyChecker};
-    daten.setVersion("2");
     daten.setCopyright("x");
     for (const auto& c : cases) {
+        daten.setVersion(c.version);
         daten.setBescheid(c.bescheid);
         daten.setArtRueckuebermittlung(c.art);
         daten.setSchluesselRueckuebermittlung(c.schluessel);
@@ -170,6 +174,7 @@ TEST_F(BlockChecks, WantTheTaxOfficeOfTheTaxNumberAsRecipient) {
         {" F ", " 7101 ", "S", " 7101012345678", ok, {}},
         {"F", "7101", "O", "", ok, {}},
         {"F", "7101", "S", "7102012345678", plausibilityErrors, {"10010"}},
+        {"", "7102", "S", "7101012345678", ok, {}},
         {"L", "XA", "S", "", plausibilityErrors, {"10422"}},
         {"F", "7102", "O", "", invalidRecipient, {}},
         {"F", "71a1", "O", "", invalidRecipient, {}},

@@ -233,6 +233,7 @@ TEST_F(Reader, RefusesAWrongStructureAndHandsOverNothing) {
          "@: Feld 101Usb 3 lfdNr 1 Index 2 doppelt vorhanden"},
         {eds, inErklaerung(unreadableUsb + unreadableUsb),
          "Unter /Erstes/Teil/101 ist bereits eine private Kennnummer hinterlegt worden"},
+        {nds, inVordruck("<Feld nr='7' index='1'/>"), "@: Feld 7 hat kein Attribut wert."},
         {nds, inVordruck("<Feld nr='101' index='1' wert=''><Kz/><Kz/></Feld>"), "@: Zu Viele Kz Elemente gefunden"},
         {nds, inVordruck("</Vordruck><Vordruck><Feld nr='101' index='1' wert=''/>"),
          "@: lfdNr in Feld 101 nicht numerisch"},
