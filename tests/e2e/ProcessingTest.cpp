@@ -1,6 +1,7 @@
 
 #include "e2e/Fixture.h"
 #include "lib/Factories.h"
+#include "util/Concat.h"
 #include "util/Latin9.h"
 #include "util/Regex.h"
 #include "util/Strings.h"
@@ -68,6 +69,24 @@ TEST_F(Processing, RunsEveryCheckAfterAnErrorAndReportsInTheirOrder) {
                              std::string("Spezielle Vorsatz-Checks für die k7v"_l9),
                              std::string("Anreicherungen für die k7v"_l9)}));
     EXPECT_EQ(request.parameters.empfaenger, "XB");
+}
+
+TEST_F(Processing, ASheetIsNumberedByItsUsbAloneAndFrom1To99999) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"<Usb><Feld lfdNr='1'", "keinUsbAngegeben"},
+        {"<Usb nr='0'><Feld lfdNr='1'", "zuKleinerUsb"},
+        {"<Usb nr='100000'><Feld lfdNr='1'", "zuGrosserUsb"},
+        {"<Usb nr='1'><Feld lfdNr='2'", "zuGrosseLfdNummer"},
+    };
+    const std::string valid = Declaration{.sheets = {validSheet(1), validSheet(1, Person::second)}}.xml();
+    for (const auto& [place, error] : cases) {
+        for (const char* nr : {"2910111", "2920111"}) {
+            const std::string field = util::concat(place, " nr='", nr, "' index='1' wert='5'/></Usb>");
+            Request request(replaceAll(valid, "</Vorsatz>", "</Vorsatz>" + field));
+            EXPECT_EQ(session().check(request), ReturnCode::plausibilityErrors) << field;
+            EXPECT_EQ(errorIds(request), Lines{error}) << field;
+        }
+    }
 }
 
 TEST_F(Processing, ACodeThatEndsItIsLoggedAndLeavesTheResponseAlone) {

@@ -120,6 +120,11 @@ TEST(SheetRule, FiresOnItsSheetAndNotInTheNearestCase) {
     }
 }
 
+TEST(SheetRule, DoesNotWaitForASheetOfTheOtherPerson) {
+    EXPECT_EQ(FormData().addSheet("291", 4).set("2910141", "5", 4).codes(), Codes{"2900110@4"});
+    EXPECT_EQ(FormData().addSheet("292", 4).set("2920141", "5", 4).codes(), Codes{"2900115@4"});
+}
+
 TEST(VorsatzRule, FiresAloneForItsChangeToAValidDeclaration) {
     struct Case {
         std::string name, number, field, value;

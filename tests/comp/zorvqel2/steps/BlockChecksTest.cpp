@@ -85,6 +85,7 @@ TEST_F(BlockChecks, JudgeTheValuesOfTheRueckuebermittlungTogether) {
         {{}, "ja", " INTERNET ", std::string(2997, 'x'), std::string(290, 'x')},
         {{}, "ja", "PK", "", "", "send-Auth", "00200"},
         {{"10150"}, "ja", "PK"},
+        {{"10150"}, "ja", ""},
         {{"10151", "10152"}, ""},
         {{"10432"}, "", "", "", "", "send-Auth", "12345", "1"},
         {{"10152", "10150"}, "Ja", "INTERNET"},
