@@ -24,8 +24,9 @@ std::multiset<std::string> fieldsOf(const std::string& nds) {
 }
 
 TEST_F(InternalForm, ReadsBackWithTheSameValues) {
-    const std::string awkward("Größe <Ä> & \"Œ\" 'ß'  für 5 € ]]>"_l9);
-    Declaration declaration = {.absName = awkward, .sheets = {validSheet(1), validSheet(99999, Person::second)}};
+    constexpr std::string_view awkward = "Größe <Ä> & \"Œ\" 'ß'  für 5 € ]]>"_l9;
+    Declaration declaration = {.absName = std::string(awkward),
+                               .sheets = {validSheet(1), validSheet(99999, Person::second)}};
     declaration.sheets[0].set("2910001", awkward).set("2910182", awkward, 20).set("2910161", std::string(999, '&'));
     std::multiset<std::string> expected;
     for (const Sheet& sheet : declaration.sheets) {

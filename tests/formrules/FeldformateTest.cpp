@@ -10,6 +10,9 @@ namespace {
 
 using Texts = std::vector<std::string>;
 
+/// The ends of the two ranges of allowed characters, and the euro sign.
+constexpr std::string_view unusualLetters = "! ~¡ÿ€"_l9;
+
 /// Fields of one format, with values on either side of its limits.
 struct Format {
     Texts fields;
@@ -19,7 +22,7 @@ struct Format {
 
 Format textUpTo(std::size_t length, Texts fields) {
     return {std::move(fields),
-            {"x", std::string(length, 'x'), std::string("! ~¡ÿ€"_l9)},
+            {"x", std::string(length, 'x'), std::string(unusualLetters)},
             {std::string(length + 1, 'x'), "a\tb", "a\nb", "a\x7F", "a\x9F", "a\xA0"}};
 }
 
@@ -93,7 +96,7 @@ TEST(FieldFormat, OfEachFieldOfADeclarationRefusesWhatTheFormDoesNotAllow) {
 
 TEST(FieldFormat, IsAllThatAnOtherwiseValidDeclarationHearsOfAWrongValue) {
     const std::tuple<const char*, int, std::string, std::string> cases[] = {
-        {"2910002", 1, std::string("ÿ€"_l9), "a\tb"},
+        {"2910002", 1, std::string(unusualLetters), "a\tb"},
         {"2910051", 1, std::string(33, 'x'), std::string(34, 'x')},
         {"2910061", 1, "-999999999999", "1000000000000"},
         {"2910071", 1, "0", "-1"},

@@ -23,7 +23,7 @@ FormData faulty() {
 }
 
 TEST(FullRun, AcceptsCompleteSheetsOfBothPersonsWithGapsInTheirNumbers) {
-    const std::pair<std::string, std::string_view> values[] = {
+    constexpr std::pair<const char*, std::string_view> values[] = {
         {"0002", "Jörg"_l9},     {"0061", "120000"}, {"0071", "0"},     {"0081", "20000"},      {"0091", "1000"},
         {"0101", "30000"},       {"0111", "5000"},   {"0121", "75000"}, {"0131", "120000"},     {"0141", "30000"},
         {"0151", "800"},         {"0161", "Kran"},   {"0171", "1"},     {"0172", "01.01.2018"}, {"0182", "Erbe"},
