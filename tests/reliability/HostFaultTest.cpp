@@ -55,9 +55,7 @@ protected:
         context_.onProgress = [](ProgressPhase, unsigned, unsigned) {};
         if (GetParam().reprint) {
             context_.settings.druckvorlage = ZORV_TEMPLATE;
-            host::Request request = requestToPrint(input_, pdf_);
-            runWhole(FailingHost(*plugin_, context_, [](std::string_view) {}), request);
-            input_ = request.nds;
+            input_ = internalForm();
             reload();
         }
     }
@@ -100,6 +98,13 @@ protected:
     }
 
 private:
+    /// The request holds data of the plug-in, so it must be gone before the next reload.
+    std::string internalForm() {
+        host::Request request = requestToPrint(input_, pdf_);
+        runWhole(FailingHost(*plugin_, context_, [](std::string_view) {}), request);
+        return request.nds;
+    }
+
     host::ScopedLog logging_{LogLevel::trace, [](LogLevel, std::string_view) {}};
     std::optional<host::Plugin> plugin_{ZORV_PLUGIN};
     host::HostContext context_;
