@@ -256,6 +256,16 @@ void ErklHandler::endValueElement(Element element) {
     }
 }
 
+void ErklHandler::readLfdNr(bool shared) {
+    feld_.lfdNrZahl = util::tryToInt(feld_.lfdNr);
+    if (shared) feld_.lfdNr = abridged(feld_.lfdNr);
+}
+
+void ErklHandler::readUsb(bool shared) {
+    feld_.usbZahl = toUsb(feld_.usb);
+    if (shared) feld_.usb = abridged(feld_.usb);
+}
+
 void ErklHandler::endVorsatzChild(Element element, std::string_view text) {
     storeValue(Element::Vorsatz, element, text);
 }
@@ -280,11 +290,10 @@ void ErklHandler::storeFeld() {
     if (progressCallback_ && (zustand(Element::Feld).count - 1) % felderJeFortschritt == 0) {
         progressCallback_->progress(ProgressPhase::reading, static_cast<unsigned>(startOffset_), eingabeLaenge_);
     }
-    const std::optional<int> usb = toUsb(feld_.usb);
-    QELIdentifier key = makeKey(usb.value_or(ohneUsb));
+    QELIdentifier key = makeKey(feld_.usbZahl.value_or(ohneUsb));
     const auto aliasKey = feld_.alias.empty() ? std::nullopt : std::optional(key);
 
-    if (!usb) {
+    if (!feld_.usbZahl) {
         daten_.addNotParsableUntersachbereich(key, feld_.usb);
     } else if (!daten_.addWert(std::move(key), feld_.wert)) {
         fail(ReturnCode::xmlUnreadable,
@@ -294,18 +303,20 @@ void ErklHandler::storeFeld() {
     if (aliasKey) daten_.setPrivateKennnummer(*aliasKey, feld_.alias);
 }
 
-int ErklHandler::toIndex(std::string_view text, std::string_view what) const {
-    if (const std::optional<int> index = util::tryToInt(text)) return *index;
+void ErklHandler::failNotNumeric(std::string_view what) const {
     fail(ReturnCode::xmlUnreadable, util::concat(what, " in Feld ", feld_.nr, " nicht numerisch"));
 }
 
 QELIdentifier ErklHandler::makeKey(int usb) {
+    if (!feld_.lfdNrZahl) failNotNumeric("lfdNr");
     // No XML text holds a zero byte.
-    std::string stelle = util::concat(feld_.nr, '\0', feld_.lfdNr, '\0', feld_.index);
+    std::string stelle = util::concat(feld_.nr, '\0', *feld_.lfdNrZahl, '\0', feld_.index);
     if (const auto bekannt = bekannteStellen_.find(stelle); bekannt != bekannteStellen_.end())
         return {bekannt->second, usb};
 
-    IndexVektor indices{toIndex(feld_.lfdNr, "lfdNr"), toIndex(feld_.index, "Index")};
+    const std::optional<int> index = util::tryToInt(feld_.index);
+    if (!index) failNotNumeric("Index");
+    IndexVektor indices{*feld_.lfdNrZahl, *index};
     const auto* metaFeld = findeMetaFeld(metaDaten_, feld_.nr);
     if (!metaFeld || metaFeld->getWert(tabrelrules_30_0::KEY_PfadName).empty()) {
         warn(metaFeld ? "Feldwert-Typ vom Feld " : "Feld ", feld_.nr, " unbekannt");

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <exception>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -77,6 +78,19 @@ protected:
         std::string usb;
         std::string wert;
         std::string alias;
+        /// lfdNr and usb as numbers (readLfdNr, readUsb); none for a text that is no number. A Usb without a number
+        /// of its own is ohneUsb; one of -2147483648 has none.
+        std::optional<int> lfdNrZahl;
+        std::optional<int> usbZahl = ohneUsb;
+
+        void clearLfdNr() {
+            lfdNr.clear();
+            lfdNrZahl.reset();
+        }
+        void clearUsb() {
+            usb.clear();
+            usbZahl = ohneUsb;
+        }
     };
 
     /// An attribute that an element knows. Its value goes to the text, or to the setter, or nowhere.
@@ -126,6 +140,11 @@ protected:
         ZORV_LOG(warn) << position() << util::concat(pieces...);
     }
 
+    /// Reads lfdNr or usb, just filled by readAttributes, as a number from the whole text. A text that all fields
+    /// within an element share is then cut (abridged), since each of them copies it.
+    void readLfdNr(bool shared);
+    void readUsb(bool shared);
+
     /// Warns of the current start tag; `rest` follows its name.
     void warnUnknownElement(std::string_view rest) const;
 
@@ -152,7 +171,7 @@ private:
     void storeFeld();
     /// The key of the field being read. One that the form does not know goes by its bare number, with a warning.
     QELIdentifier makeKey(int usb);
-    int toIndex(std::string_view text, std::string_view what) const;
+    [[noreturn]] void failNotNumeric(std::string_view what) const;
 
     bool readAttribute(const Attributes& attributes, XMLSize_t index, std::initializer_list<Slot> slots,
                        AttributMenge& given);
@@ -186,7 +205,8 @@ private:
     std::string textPuffer_;
     std::string attributPuffer_;
     FeldTexte feld_;
-    /// A key for each place of the form met so far, by its nr, lfdNr and index as written. Every Usb shares it.
+    /// A key for each place of the form met so far, by its nr, the number of its lfdNr and its index as written. Every
+    /// Usb shares it.
     std::unordered_map<std::string, QELIdentifier> bekannteStellen_;
 };
 

@@ -27,7 +27,7 @@ void ErklEdsHandler::endVorsatzChild(Element element, std::string_view text) {
 }
 
 void ErklEdsHandler::endInhaltElement(Element element) {
-    if (element == Element::Usb) feld().usb.clear();
+    if (element == Element::Usb) feld().clearUsb();
     if (element == Element::Feld) feld().alias.clear();
 }
 
@@ -41,11 +41,12 @@ void ErklEdsHandler::readFeldAttributes(const Attributes& attributes) {
                         {Attribut::alias, &feld().alias}},
                        [this](std::string_view name) { warn("Unbekanntes Feldattribut ", name, "  wird ignoriert"); });
     requireFeldAttributes(given, {Attribut::index, Attribut::lfdNr, Attribut::nr, Attribut::wert});
+    readLfdNr(false);
 }
 
 void ErklEdsHandler::readUsbAttributes(const Attributes& attributes) {
     readAttributesOf(nameOf(Element::Usb), attributes, {{Attribut::nr, &feld().usb}});
-    feld().usb = abridged(feld().usb);
+    readUsb(true);
 }
 
 bool ErklNdsHandler::startVorsatzElement(const Attributes& attributes) {
@@ -84,9 +85,9 @@ void ErklNdsHandler::endVorsatzChild(Element element, std::string_view text) {
 }
 
 void ErklNdsHandler::endInhaltElement(Element element) {
-    if (element == Element::Vordruck) feld().lfdNr.clear();
+    if (element == Element::Vordruck) feld().clearLfdNr();
     if (element == Element::Feld) {
-        feld().usb.clear();
+        feld().clearUsb();
         zustand(Element::Kz).count = 0;
     }
 }
@@ -106,7 +107,7 @@ void ErklNdsHandler::readVordruckAttributes(const Attributes& attributes) {
     readAttributes(attributes, {{Attribut::lfdNr, &feld().lfdNr}, {Attribut::name}}, [](std::string_view name) {
         ZORV_LOG(warn) << "Unbekanntes Attribut " << name << " in Vordruck wird ignoriert";
     });
-    feld().lfdNr = abridged(feld().lfdNr);
+    readLfdNr(true);
 }
 
 void ErklNdsHandler::readKzAttributes(const Attributes& attributes) {
@@ -114,6 +115,7 @@ void ErklNdsHandler::readKzAttributes(const Attributes& attributes) {
                    [](std::string_view name) {
                        ZORV_LOG(warn) << "Unbekanntes Attribut " << name << " in Kennzahl wird ignoriert";
                    });
+    readUsb(false);
 }
 
 }  // namespace zorv::qel2

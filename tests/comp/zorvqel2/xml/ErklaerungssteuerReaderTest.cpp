@@ -141,14 +141,31 @@ TEST_F(Reader, KeysAFieldByItsUsbAndSetsUnreadableOnesAside) {
     EXPECT_EQ(takeMessages(), Lines{"3 @: Feld 999 unbekannt"});
 }
 
-TEST_F(Reader, DoesNotRepeatAnEndlessNumberForEachField) {
-    const std::string endless = std::string(100000, '0') + '1';
-    ASSERT_EQ(read(inErklaerung("<Usb nr='" + endless + "'>" + feld + "</Usb>")), ReturnCode::ok);
-    ASSERT_EQ(daten().getNotParsableUntersachbereiche().size(), 1U);
-    EXPECT_EQ(daten().getNotParsableUntersachbereiche().begin()->second, std::string(128, '0') + "...");
-    EXPECT_EQ(
-        read(inErklaerung("<Vordruck lfdNr='" + endless + "'><Feld nr='101' index='1' wert=''/></Vordruck>"), nds),
-        ReturnCode::xmlUnreadable);
+TEST_F(Reader, ReadsANumberWholeButKeepsOnlyTheStartOfAnUnreadableOne) {
+    const std::string nullen(100000, '0');
+    ASSERT_EQ(read(inErklaerung(concat("<Usb nr='", nullen, "2'>", feld, "</Usb>"))), ReturnCode::ok);
+    EXPECT_EQ(werte(), Lines{"Erstes 101/1.2@2=x"});
+    std::string vordrucke;
+    for (const char lfdNr : {'1', '2'}) {
+        util::append(vordrucke, "<Vordruck lfdNr='", nullen, lfdNr, "'><Feld nr='101' index='1' wert='y'/></Vordruck>");
+    }
+    ASSERT_EQ(read(inErklaerung(vordrucke), nds), ReturnCode::ok);
+    EXPECT_EQ(werte(), (Lines{"Erstes 101/1.1=y", "Erstes 101/2.1=y"}));
+
+    const struct {
+        std::string nr;
+        std::string kept;
+    } cases[] = {
+        {std::string(127, 'x'), std::string(127, 'x')},
+        {std::string(128, 'x'), std::string(128, 'x')},
+        {std::string(129, 'x'), std::string(128, 'x') + "..."},
+        {nullen + 'x', std::string(128, '0') + "..."},
+    };
+    for (const auto& [nr, kept] : cases) {
+        ASSERT_EQ(read(inErklaerung(concat("<Usb nr='", nr, "'>", feld, "</Usb>"))), ReturnCode::ok) << nr.size();
+        ASSERT_EQ(daten().getNotParsableUntersachbereiche().size(), 1U) << nr.size();
+        EXPECT_EQ(daten().getNotParsableUntersachbereiche().begin()->second, kept) << nr.size();
+    }
 }
 
 TEST_F(Reader, WarnsOfWhatItSkips) {
