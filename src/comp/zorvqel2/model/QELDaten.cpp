@@ -6,6 +6,7 @@
 
 #include "comp/zorvqel2/log/Log.h"
 #include "util/Concat.h"
+#include "util/Strings.h"
 
 namespace zorv::qel2 {
 namespace {
@@ -99,6 +100,10 @@ void QELDatenIterator::beginneAb(FeldPosition feld) {
 std::string abridged(std::string_view text) {
     constexpr std::size_t maxLength = 128;
     return util::concat(text.substr(0, maxLength), text.size() > maxLength ? "..." : "");
+}
+
+Empfaenger empfaengerOf(const QELDaten& daten) {
+    return {.id = util::trimView(daten.getEmpfaengerId()), .text = util::trimView(daten.getEmpfaenger())};
 }
 
 bool hatSektion(const IDaten& daten, std::string_view sektion) {

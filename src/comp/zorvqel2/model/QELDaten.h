@@ -127,6 +127,15 @@ private:
 /// sensible length it is cut and ends in "...", so that a small document cannot cost a great deal of time and memory.
 std::string abridged(std::string_view text);
 
+/// The recipient that a header names, by its id and its text. A header written over several lines has blanks and
+/// line ends around them, so they are trimmed: this is the recipient that is checked, handed to the host and printed.
+/// Borrows the block's texts.
+struct Empfaenger {
+    std::string_view id;
+    std::string_view text;
+};
+Empfaenger empfaengerOf(const QELDaten& daten);
+
 /// Whether getSektion of some key is the given text.
 bool hatSektion(const IDaten& daten, std::string_view sektion);
 

@@ -77,8 +77,8 @@ ReturnCode AnreichernEmpfaenger::process(IProcessingRequest& request, const Proc
     if (!liste || liste->size() == 0) ZORV_LOG(error) << "Es liegen keine Nutzdaten vor";
     if (!liste) return ReturnCode::internalError;
 
-    const QELDaten& daten = liste->getNutzdatenblock(0);
-    setEmpfaenger(request.getParameter(), daten.getEmpfaengerId(), daten.getEmpfaenger(), context.getStammdaten());
+    const auto [id, empfaenger] = empfaengerOf(liste->getNutzdatenblock(0));
+    setEmpfaenger(request.getParameter(), id, empfaenger, context.getStammdaten());
     return ReturnCode::ok;
 }
 

@@ -86,8 +86,7 @@ ReturnCode CheckNotParsableUntersachbereiche::process(IProcessingParameters&, QE
 
 ReturnCode CheckErklEmpfaenger::process(IProcessingParameters&, QELErklDaten& daten, const ProcessingContext& context,
                                         ProcessingResult& result) {
-    const std::string_view empfaenger = util::trimView(daten.getEmpfaenger());
-    const std::string_view id = util::trimView(daten.getEmpfaengerId());
+    const auto [id, empfaenger] = empfaengerOf(daten);
     ReturnCode code = ReturnCode::ok;
     const auto report = [&](Meldungsnummer meldung) {
         result.addFehlerAusTextkatalog(daten.getNutzdatenTicket(), meldung, context);

@@ -174,6 +174,11 @@ TEST_F(Fixations, PrintAnOrdnungsbegriffOrTheOfficesNumberWhereThereIsNothingBet
     EXPECT_EQ(exported[zeile + "seite1"] + exported[zeile + "seite1_sb"] + exported[zeile + "seite2ff"],
               "OB folgt OB 4711");
 
+    // The header may be written over several lines: the office is the one that the check accepted.
+    block.setEmpfaengerId(" F\n");
+    block.setEmpfaenger("\n    7101\n");
+    EXPECT_EQ(evaluate()["export.meta.finanzamtname"], "Finanzamt Musterstadt");
+
     block.setOrdNrArt("");
     block.setEmpfaengerId("L");
     exported = evaluate();

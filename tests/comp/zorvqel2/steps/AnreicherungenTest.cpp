@@ -85,7 +85,13 @@ TEST_F(Anreichern, NamesAStateAsTheRecipient) {
 
     const struct {
         std::string id, text, empfaenger;
-    } cases[] = {{"F", "9198", "Land 91"}, {"F", "x1", "Land 0"}, {"F", "", "Land 0"}, {"L", "09", "09"}};
+    } cases[] = {{"F", "9198", "Land 91"},
+                 {"F", "x1", "Land 0"},
+                 {"F", "", "Land 0"},
+                 {"L", "09", "09"},
+                 // Read as the check reads them: a header written over several lines surrounds both with blanks.
+                 {" F\n", "\n   7342\n", "Land 73"},
+                 {"X", " 09\t", "09"}};
     for (const auto& [id, text, empfaenger] : cases) {
         QELDaten& block = setBlocks({"T"}).getNutzdatenblock(0);
         block.setEmpfaengerId(id);

@@ -54,10 +54,10 @@ std::string nameOf(const DataSetServiceZoRVDataImpl& service, std::string_view n
     return name;
 }
 
-std::optional<std::string> finanzamtname(const qel2::QELDaten& block, const IHostStammdaten& stammdaten) {
+std::optional<std::string> finanzamtname(const qel2::Empfaenger& empfaenger, const IHostStammdaten& stammdaten) {
     qel2::Finanzamtsdaten amt;
-    if (block.getEmpfaengerId() != qel2::empfaengerFinanzamt ||
-        stammdaten.getFinanzamtsdaten(block.getEmpfaenger(), amt, 0) != ReturnCode::ok) {
+    if (empfaenger.id != qel2::empfaengerFinanzamt ||
+        stammdaten.getFinanzamtsdaten(empfaenger.text, amt, 0) != ReturnCode::ok) {
         return std::nullopt;
     }
     return amt.getName2().empty() ? amt.getName1() : concat(amt.getName1(), ' ', amt.getName2());
@@ -135,12 +135,13 @@ void BaseFixation2::exportFinanzamtname(const IPrintDaten* daten, SimplyTypedMap
         ZORV_LOG(error) << "Steuerfalldaten liegen nicht im erwarteten Format vor";
         return;
     }
-    const std::optional<std::string> name = finanzamtname(*block, daten->getStammdaten());
+    const qel2::Empfaenger empfaenger = qel2::empfaengerOf(*block);
+    const std::optional<std::string> name = finanzamtname(empfaenger, daten->getStammdaten());
     if (!name) {
-        ZORV_LOG(error) << "Kann Namen fuer Finanzamt mit Nr=" << block->getEmpfaenger()
+        ZORV_LOG(error) << "Kann Namen fuer Finanzamt mit Nr=" << empfaenger.text
                         << " nicht ermitteln - vermerke Nummer";
     }
-    exportMap.setStringVariable("export.meta.finanzamtname", name.value_or(block->getEmpfaenger()));
+    exportMap.setStringVariable("export.meta.finanzamtname", name.value_or(std::string(empfaenger.text)));
 }
 
 void BaseFixation2::exportUnterfallart(std::string_view unterfallart, SimplyTypedMap& exportMap) {
