@@ -51,6 +51,27 @@ TEST_F(Processing, AcceptsAValidDeclarationOfEachStateAndNamesItsRecipient) {
     EXPECT_EQ(log, Lines{});
 }
 
+TEST_F(Processing, HandsOnTheRecipientAsItWasCheckedWhenTheHeaderSpansLines) {
+    const Declaration declaration = {.empfaenger = "7301", .steuernummer = "7301012345679", .sheets = {validSheet()}};
+    Request request(replaceAll(declaration.xml(), R"(<Empfaenger id="F">7301</Empfaenger>)",
+                               "<Empfaenger id=\" F\">\n    7301\n</Empfaenger>"));
+    EXPECT_EQ(session().check(request), ReturnCode::ok) << request.response;
+    EXPECT_EQ(request.parameters.empfaenger, "XC");
+    EXPECT_EQ(request.parameters.empfaengerArt, "L");
+}
+
+TEST_F(Processing, ReadsAUsbNumberWholeAndCutsOnlyTheTextOfAnUnreadableOne) {
+    const std::string valid = validDeclaration().xml();
+    Request padded(replaceAll(valid, R"(<Usb nr="1">)", R"(<Usb nr=")" + std::string(130, '0') + R"(2">)"));
+    EXPECT_EQ(session().check(padded), ReturnCode::ok) << padded.response;
+
+    Request unreadable(replaceAll(valid, R"(<Usb nr="1">)", R"(<Usb nr=")" + std::string(130, '0') + R"(x">)"));
+    EXPECT_EQ(session().check(unreadable), ReturnCode::plausibilityErrors);
+    const host::Finding first = host::readFindings(unreadable.response).errors.at(0);
+    EXPECT_EQ(first.id, "keinUsbAngegeben");
+    EXPECT_EQ(first.usb, std::string(128, '0') + "...");
+}
+
 TEST_F(Processing, RunsEveryCheckAfterAnErrorAndReportsInTheirOrder) {
     Declaration declaration = faultyDeclaration();
     declaration.empfaenger = "7201";
