@@ -56,6 +56,7 @@ TEST_F(Writer, GroupsFieldsByUsbSheetAndRunningNumber) {
     daten->addWert(QELIdentifier("/Erstes/Teil/101", {1, -1}), "c");
     daten->addWert(QELIdentifier("/Erstes/Teil/102", {1, 2}), "d");
     daten->addWert(QELIdentifier("/Zweites/Teil/201", {5, 1}), "e");
+    daten->addWert(QELIdentifier("/Zweites/Teil/201", {1, 1}, 3), "f");
     ASSERT_EQ(write({{"Vorsatzdat", ""}, {"Zweites", "Anderes"}}), ReturnCode::ok);
     EXPECT_EQ(
         document(),
@@ -67,9 +68,12 @@ TEST_F(Writer, GroupsFieldsByUsbSheetAndRunningNumber) {
         R"(<Vordruck lfdNr="1" name="Erstes"><Feld format="N" index="-1" nr="101" wert="c"/>)"
         R"(<Feld format="C" index="02" nr="102" wert="d"/></Vordruck>)"
         R"(<Vordruck lfdNr="2" name="Erstes"><Feld format="N" index="12" nr="101" wert="b"/></Vordruck>)"
+        R"(<Vordruck lfdNr="1" name="Anderes"><Feld format="D" index="01" nr="201" wert="f"><Kz usb="3"/></Feld>)"
+        R"(</Vordruck>)"
         R"(<Vordruck lfdNr="1" name="Erstes"><Feld format="N" index="01" nr="101" wert="a"><Kz usb="3"/></Feld>)"
         R"(</Vordruck></Jahressteuererklaerung></Nutzdaten></Nutzdatenblock>)");
-    EXPECT_EQ(host.progress, (decltype(host.progress){{20, 0, 4}, {20, 1, 4}, {20, 2, 4}, {20, 3, 4}, {20, 4, 4}}));
+    EXPECT_EQ(host.progress,
+              (decltype(host.progress){{20, 0, 5}, {20, 1, 5}, {20, 2, 5}, {20, 3, 5}, {20, 4, 5}, {20, 5, 5}}));
 }
 
 TEST_F(Writer, WritesWhatReadsBackAsTheSameBlock) {
