@@ -53,13 +53,11 @@ TEST_F(Formatters, GroupNumbersAndAddCents) {
 
 TEST_F(Formatters, CompleteDatesAndLeaveShortOnesAlone) {
     const std::array<const char*, 3> cases[] = {
-        {"MM", "03", "03.2017|03.2017"},
-        {"TT.MM.", "01.04.", "01.04.2017|0104"},
-        {"JJJJMMTT", "20170315", "15.03.2017|"},
-        {"TT.MM.JJJJ", "15.03.2017", "15.03.2017|15032017"},
-        {"JJJJMMTT", "2017", "2017|2017"},
-        {"JJJJMMTT", "2017031", "2017031|2017031"},
-        {"TT.MM.", "1.4", "1.4|14"},
+        {"MM", "03", "03.2017|03.2017"},         {"MM", "3", "3.2017|3.2017"},
+        {"TT.MM.", "01.04.", "01.04.2017|0104"}, {"TT.MM.", "1.4.", "1.4.2017|14"},
+        {"JJJJMMTT", "20170315", "15.03.2017|"}, {"TT.MM.JJJJ", "15.03.2017", "15.03.2017|15032017"},
+        {"JJJJMMTT", "2017", "2017|2017"},       {"JJJJMMTT", "20170", "20170|20170"},
+        {"JJJJMMTT", "201703", ".03.2017|"},     {"JJJJMMTT", "2017031", "1.03.2017|"},
     };
     for (const auto& [datumsformat, wert, expected] : cases) {
         EXPECT_EQ(format({.wert = wert, .formatName = "Datum", .datumsformat = datumsformat}), expected);

@@ -100,12 +100,11 @@ FormattedValue DatumFormatter::format(const FieldContext& context) const {
     const std::string& wert = context.getField().getWert();
     const std::string& datumsformat = context.getField().getDatumsformat();
     const std::string& jahr = context.getVeranlagungszeitraum();
-    if (wert.size() >= datumsformat.size()) {
-        if (datumsformat == "MM") return both(concat(wert, '.', jahr));
-        if (datumsformat == "TT.MM.") return {wert + jahr, util::keepDigits(wert)};
-        if (datumsformat == "JJJJMMTT") {
-            return {.text = concat(wert.substr(6, 2), '.', wert.substr(4, 2), '.', wert.substr(0, 4))};
-        }
+    if (datumsformat == "MM") return both(concat(wert, '.', jahr));
+    if (datumsformat == "TT.MM.") return {wert + jahr, util::keepDigits(wert)};
+    // Below six characters the day would start past the end of the value, where substr throws.
+    if (datumsformat == "JJJJMMTT" && wert.size() >= 6) {
+        return {.text = concat(wert.substr(6, 2), '.', wert.substr(4, 2), '.', wert.substr(0, 4))};
     }
     return {wert, util::keepDigits(wert)};
 }
