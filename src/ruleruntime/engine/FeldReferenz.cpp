@@ -1,6 +1,7 @@
 #include "ruleruntime/engine/FeldReferenz.h"
 
 #include <algorithm>
+#include <climits>
 
 #include "ruleruntime/engine/Pruefdaten.h"
 
@@ -59,6 +60,15 @@ bool FeldReferenz::begrenzeVordereAufDaten(const Pruefdaten& daten, const FlagSt
 bool FeldReferenz::begrenzeAufDaten(const Pruefdaten& daten, const FlagStapel& frei, std::size_t start) {
     const bool letzteGesenkt = frei.istLetztesGesetzt() && begrenzeLetztePosition(daten);
     return begrenzeVordereAufDaten(daten, frei, start) || letzteGesenkt;
+}
+
+void FeldReferenz::begrenzeAufUnterscheidbare(const Pruefdaten& daten) {
+    const std::size_t letzte = bereich_.anzahlPositionen() - 1;
+    for (std::size_t position = 0; position <= letzte; ++position) {
+        const int belegt = position == letzte ? daten.getMaxLetzterIndex() : daten.getMaxAnPosition(position);
+        const int hoechster = std::max(belegt, daten.getMaxOhneWert());
+        begrenzePosition(position, hoechster < INT_MAX ? hoechster + 1 : hoechster);
+    }
 }
 
 void FeldReferenz::fixierePosition(std::size_t position, int wert) {

@@ -59,6 +59,10 @@ public:
     bool begrenzeVordereAufDaten(const Pruefdaten& daten, const FlagStapel& frei, std::size_t start);
     /// The same, and the last position too when it is free.
     bool begrenzeAufDaten(const Pruefdaten& daten, const FlagStapel& frei, std::size_t start);
+    /// Limits every position to one above the highest value there of the data, and of any identifier known without
+    /// a value. Beyond that every identifier answers as the one at it does, so walking what is left tells all that
+    /// walking the whole range would.
+    void begrenzeAufUnterscheidbare(const Pruefdaten& daten);
 
     void fixierePosition(std::size_t position, int wert);
 

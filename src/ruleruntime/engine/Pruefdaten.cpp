@@ -36,6 +36,7 @@ const IDaten& Pruefdaten::getDaten() const {
 void Pruefdaten::nimmRelevantAuf(const IdentifierImpl& intern) {
     interneRelevante_.push_back(intern);
     relevanteMuster_.nimmAuf(intern);
+    merkeOhneWert(vollerIndexVektor(intern));
 }
 
 bool Pruefdaten::istRelevant(const IdentifierSicht& intern) const {
@@ -82,6 +83,10 @@ void Pruefdaten::merkeHoechstwerte(const Indizes& intern) {
     }
 }
 
+void Pruefdaten::merkeOhneWert(std::span<const int> intern) {
+    for (const int wert : intern) maxOhneWert_ = std::max(maxOhneWert_, wert);
+}
+
 void Pruefdaten::nachbearbeiteSchluesselfelder() {
     for (const auto& [pfad, nachPraefix] : schluessel_.entnimmVorhandeneZeilen()) {
         const FeldInfo& feld = meta_.getFeld(pfad);
@@ -119,13 +124,18 @@ void Pruefdaten::uebernehmeFormaleFehler() {
     for (const IdentifierImpl& geliefert : formaleFehler_) {
         const FeldInfo& feld = meta_.getFeld(geliefert.getName());
         const int lfdNr = lfdNrZuordnung_.intern(feld, geliefert.getLfdNr(), geliefert.getIndices());
-        feldDaten(feld.eindeutigerName).formaleFehler.fuegeEin(Indizes(lfdNr, geliefert.getIndices()));
+        nimmFormalenFehlerAuf(feld.eindeutigerName, Indizes(lfdNr, geliefert.getIndices()));
     }
 }
 
 void Pruefdaten::markiereFehlerhaft(const IdentifierSicht& intern) {
     markiereFormalenFehler(externerIdentifier(intern));
-    feldDaten(intern.name).formaleFehler.fuegeEin(intern.indizes);
+    nimmFormalenFehlerAuf(intern.name, intern.indizes);
+}
+
+void Pruefdaten::nimmFormalenFehlerAuf(const Feldname& name, const Indizes& intern) {
+    feldDaten(name).formaleFehler.fuegeEin(intern);
+    merkeOhneWert(intern);
 }
 
 void Pruefdaten::merkeUnbekanntesFeld(const IIdentifier& geliefert) {

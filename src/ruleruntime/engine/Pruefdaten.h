@@ -6,6 +6,7 @@
 #include <memory_resource>
 #include <optional>
 #include <set>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -111,6 +112,9 @@ public:
     int getMaxIndex(std::size_t nummer) const { return nummer < maxIndex_.size() ? maxIndex_[nummer] : 1; }
     /// The same by position in [Usb, index 1, ...].
     int getMaxAnPosition(std::size_t position) const { return position == 0 ? maxLfdNr_ : getMaxIndex(position - 1); }
+    /// The highest number at any position of the identifiers that are known without a value: those that failed a
+    /// check, and the patterns of a partial run. 0 when there are none.
+    int getMaxOhneWert() const { return maxOhneWert_; }
     /// How many Untersachbereiche there are.
     int getAnzahlLfdNr() const;
 
@@ -139,6 +143,8 @@ private:
     const Feldwert* findeWert(const IdentifierSicht& intern) const;
     bool istSelbstFehlerhaft(const IdentifierSicht& intern) const;
     void merkeHoechstwerte(const Indizes& intern);
+    void merkeOhneWert(std::span<const int> intern);
+    void nimmFormalenFehlerAuf(const Feldname& name, const Indizes& intern);
     void ergaenzeSchluessel(const FeldInfo& feld, const IndexVektor& praefix, int zeile);
 
     const IMetaDataValidierung& meta_;
@@ -157,6 +163,7 @@ private:
     int maxLfdNr_ = 0;
     int maxLetzterIndex_ = 0;
     std::vector<int> maxIndex_;
+    int maxOhneWert_ = 0;
     bool hatUsb_ = false;
 
     IdentifierMenge zuPruefen_;

@@ -107,13 +107,26 @@ QELRationalNumber RuntimeController::zaehleWerte(const Indizes& indizes, const R
 QELRationalNumber RuntimeController::hoechsterGefuellterIndex(const Indizes& indizes, const ReferenzListe& refs) const {
     int gefuellt = 0;
     int moeglich = 0;
-    const bool nichtAuswertbar = einer(indizes, refs, Umfang::ganz, [&](const IdentifierSicht& feld) {
+    const auto zaehle = [&](const IdentifierSicht& feld) {
         const FeldStatus status = feldStatus(feld);
         if (status == FeldStatus::vorhanden) gefuellt = std::max(gefuellt, feld.indizes.back());
-        moeglich = std::max(moeglich, feld.indizes.back());
         return status == FeldStatus::nichtAuswertbar;
-    });
-    return nichtAuswertbar ? QELRationalNumber::nichtRelevant : anzahl(gefuellt, gefuellt < moeglich);
+    };
+    for (const Referenz& referenz : refs) {
+        if (referenz.istEinzeln()) {
+            const IdentifierSicht feld = referenz.anUntergrenze(indizes);
+            moeglich = std::max(moeglich, feld.indizes.back());
+            if (zaehle(feld)) return QELRationalNumber::nichtRelevant;
+            continue;
+        }
+        FeldReferenz bereich(referenz, indizes);
+        // A walk of the whole range would end on its upper bounds, or on the lower ones where those lie above.
+        const IndexBereich& grenzen = bereich.getBereich();
+        moeglich = std::max({moeglich, grenzen.getUntergrenze().back(), grenzen.getObergrenze().back()});
+        bereich.begrenzeAufUnterscheidbare(pruefdaten_);
+        if (einer(bereich, zaehle)) return QELRationalNumber::nichtRelevant;
+    }
+    return anzahl(gefuellt, gefuellt < moeglich);
 }
 
 }  // namespace tabrelrules_30_0

@@ -111,6 +111,7 @@ TEST_F(RuleApi, CountsAndAggregatesSayWhetherTheyMayStillChange) {
         {"Posten@e@1@1-2,Entnahme@e@1@1", {"2+", "2", "1+", "10+-", "7+", "3-"}},
         {"Satz@e@1@1-20", {"2+", "5+", "0+", "30+-", "20+", "10-"}},
         {"Satz@e@1@5-20", {"1+", "5+", "0+", "20+-", "20+", "20-"}},
+        {"Posten@e@1@1-2147483647", {"3+", "3+", "1+", "13+-", "7+", "3-"}},
         {"Entnahme@e@1@1", {"0+", "0+", "0+", "0+-", "0+-", "0+-"}},
         {"Posten@e@1@1-2,Nummer@e@1@1", {"0!", "0!", "0!", "0!", "0!", "0!"}},
     };
@@ -126,6 +127,16 @@ TEST_F(RuleApi, CountsAndAggregatesSayWhetherTheyMayStillChange) {
         EXPECT_EQ(shown(api.anzahlWert("3", first, "Posten@e@1@1-3")), "1");
         EXPECT_EQ(shown(api.anzahlWert(RationalNumber(3), first, "Posten@e@1@1-3")), "2");
     });
+}
+
+TEST_F(RuleApi, TheHighestFilledRowIsNotRelevantForARowBeyondTheDataThatIsNotEvaluable) {
+    const SampleDaten rows{{"Posten@1@1@1", "3"}, {"Posten@1@1@2", "7"}, {"Posten@1@1@9", "x"}};
+    const auto highest = [](auto& api) {
+        return shown(api.hoechsterGefuellterIndex(first, "Posten@e@1@1-2147483647"));
+    };
+    inRule(rows, [&](auto& api) { EXPECT_EQ(highest(api), "0!"); });
+    inRule(rows, {"Posten@1@1@1", "Posten@1@1@2"}, [&](auto& api) { EXPECT_EQ(highest(api), "0!"); });
+    inRule(rows, {"Posten@1@1@1", "Posten@1@1@2", "Posten@1@1@3"}, [&](auto& api) { EXPECT_EQ(highest(api), "0!"); });
 }
 
 TEST_F(RuleApi, CountsARowOnceHoweverManyOfItsFieldsAreFilled) {
