@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <limits>
 #include <locale>
+#include <sstream>
 
 #include "util/Concat.h"
 #include "util/Strings.h"
@@ -157,8 +158,10 @@ std::string toString(double value) {
 }
 
 std::string toString(const void* pointer) {
-    char digits[2 * sizeof pointer];
-    return {digits, std::to_chars(digits, std::end(digits), reinterpret_cast<std::uintptr_t>(pointer), 16).ptr};
+    std::ostringstream text;
+    text.imbue(std::locale::classic());
+    text << pointer;
+    return std::move(text).str();
 }
 
 std::string formatFixed(double value, int decimals) {
@@ -279,7 +282,7 @@ int leadingInt(std::string_view text) {
 }
 
 long leadingLong(std::string_view text) {
-    return leadingInt(text);
+    return readLeading<long>(text);
 }
 
 std::string stripSign(std::string_view text) {

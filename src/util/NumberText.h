@@ -29,7 +29,7 @@ std::string toString(bool value);
 std::string toString(float value);
 std::string toString(double value);
 
-/// The address in hexadecimal.
+/// The address in hexadecimal as a stream writes it: "0x1234".
 std::string toString(const void* pointer);
 
 /// Fixed notation with that many decimals: "2,50".
@@ -77,7 +77,8 @@ double toDoubleLenient(std::string_view text);
 float toFloatLenient(std::string_view text);
 std::int64_t toInt64Lenient(std::string_view text);
 
-/// The number at the start of the text as atoi reads it, 0 when there is none. Stops at the limits of 32 bits.
+/// The number at the start of the text as atoi and atol read it, 0 when there is none. Each stops at the limits of
+/// its type, where the C library's are undefined.
 int leadingInt(std::string_view text);
 long leadingLong(std::string_view text);
 

@@ -1,6 +1,7 @@
 #include "util/NumberText.h"
 
 #include <limits>
+#include <tuple>
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,7 @@ TEST(NumberText, WritesNumbersWithADecimalComma) {
     EXPECT_EQ(toString(123456.0F), "1,235e+05");
     EXPECT_EQ(toString(1.0 / 3), "0,3333333333333");
     EXPECT_EQ(toString(true), "true");
+    EXPECT_EQ(toString(reinterpret_cast<const void*>(0x1234)), "0x1234");
     EXPECT_EQ(formatFixed(2.5, 2), "2,50");
     EXPECT_EQ(formatFixed(-1e308, 40).size(), 351U);
     EXPECT_EQ(formatText(20, "%s=%03d", "a", 7), "a=007");
@@ -56,9 +58,22 @@ TEST(NumberText, LenientConversionsGiveZeroOrStopAtTheLimits) {
     EXPECT_EQ(toFloatLenient("-1" + std::string(400, '0')), -std::numeric_limits<float>::infinity());
     EXPECT_EQ(toInt64Lenient("- 5000000000,9"), -5000000000);
     EXPECT_EQ(toInt64Lenient("12a"), 0);
-    const std::pair<const char*, int> cases[] = {
-        {" \t-12ab", -12}, {"+7", 7}, {"- 7", 0}, {"", 0}, {"99999999999", 2147483647}, {"-99999999999", -2147483648}};
-    for (const auto& [text, number] : cases) EXPECT_EQ(leadingInt(text), number) << text;
+    using Long = std::numeric_limits<long>;
+    const std::tuple<const char*, int, long> cases[] = {
+        {" \t-12ab", -12, -12},
+        {"+7", 7, 7},
+        {"- 7", 0, 0},
+        {"", 0, 0},
+        {"99999999999", 2147483647, 99999999999},
+        {"-99999999999", -2147483648, -99999999999},
+        {"-9223372036854775808x", -2147483648, Long::min()},
+        {"9223372036854775808", 2147483647, Long::max()},
+        {"-99999999999999999999", -2147483648, Long::min()},
+    };
+    for (const auto& [text, number, longNumber] : cases) {
+        EXPECT_EQ(leadingInt(text), number) << text;
+        EXPECT_EQ(leadingLong(text), longNumber) << text;
+    }
 }
 
 TEST(NumberText, ClassifiesAndNormalises) {
