@@ -115,7 +115,7 @@ TEST(XmlReader, DecodesTheFirstNodeOfAValueOnAnyThread) {
     const std::pair<std::string_view, std::string_view> cases[] = {
         {"a&amp;b&#x20AC;\r\n", "a&b€\n"_l9}, {"<![CDATA[<&]]>rest", "<&"}, {"text<![CDATA[more]]>", "text"},
         {"<p:c>inner</p:c>rest", ""},         {"\n <c/>", "\n "},           {"<!--note-->rest", "note"},
-        {"<?target data?>", "data"},
+        {"<?target data?>", "data"},          {"a\r\nb\rc", "a\nb\nc"},
     };
     std::vector<std::jthread> threads;
     for (const auto& entry : cases) {
