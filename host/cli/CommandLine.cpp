@@ -63,8 +63,9 @@ void addCheck(CLI::App& app, Options& options) {
     addNumber(check, "--max-errors", options.settings.maxFehler, noLimit, "Report at most N errors (default: 20)");
     addNumber(check, "--max-hints", options.settings.maxHinweise, noLimit, "Report at most N hints (default: 20)");
     check.add_flag("--allow-test-ids", options.parameters.testIdErlaubt, "Accept test identification numbers");
-    check.add_flag("--first-page", options.parameters.ersteSeitePruefung,
-                   "Check the header and the first page only: errors on other sheets pass");
+    check.add_flag(
+        "--first-page", options.parameters.ersteSeitePruefung,
+        "Check only the first-page fields of the main form: the header's fields and the sheets go unchecked");
     addPrintOptions(check, options, "Print the declaration, if it is accepted");
 }
 

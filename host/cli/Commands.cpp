@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "cli/DeclarationForm.h"
 #include "cli/Report.h"
 #include "files/ReadFile.h"
 #include "files/ReplaceFile.h"
@@ -42,6 +43,29 @@ public:
           session_(plugin, masterData_, messages_, hostContext()) {}
 
     ReturnCode check() {
+        if (formOf(request_.input) == DeclarationForm::internal) {
+            refuse("the declaration is in the internal form, which 'zorvhost print' reads");
+        }
+        const ReturnCode code = checkAndWrite();
+        if (options_.logLevel <= LogLevel::info) reportRecipient();
+        return code;
+    }
+
+    ReturnCode print() {
+        const DeclarationForm form = formOf(request_.input);
+        if (form == DeclarationForm::external) {
+            refuse("the declaration is in the external form, which 'zorvhost check --pdf' prints");
+        }
+        if (const ReturnCode code = session_.readNds(request_); code != ReturnCode::ok) return code;
+        // The reader passes over what it does not know, and what it found would print as an empty declaration.
+        if (form != DeclarationForm::internal) {
+            refuse("no form sheet: 'zorvhost print' reads the internal form that 'zorvhost check --nds' writes");
+        }
+        return session_.print(request_);
+    }
+
+private:
+    ReturnCode checkAndWrite() {
         const ReturnCode verdict = session_.check(request_);
         try {
             if (!request_.response.empty()) reportResult(verdict);
@@ -54,18 +78,11 @@ public:
         }
     }
 
-    ReturnCode print() {
-        if (const ReturnCode code = session_.readNds(request_); code != ReturnCode::ok) return code;
-        // The reader skips the fields of an external form, and what is left would print as an empty declaration.
-        if (request_.input.find("<Vordruck") == std::string::npos) {
-            terminal_.say(options_.argument +
-                          ": no form sheet in the internal form; 'check --pdf' prints the external one");
-            return ReturnCode::failed;
-        }
-        return session_.print(request_);
+    /// Ends the run with one line, as for a file that cannot be read.
+    [[noreturn]] void refuse(std::string_view why) const {
+        throw std::runtime_error(util::concat(options_.argument, ": ", why));
     }
 
-private:
     HostContext hostContext() const {
         HostContext context;
         context.settings = options_.settings;
@@ -73,6 +90,14 @@ private:
         context.settings.druckvorlage = options_.templateFile;
         context.onProgress = std::bind_front(&Terminal::showProgress, &terminal_);
         return context;
+    }
+
+    /// Nothing when processing stopped before the plug-in named a recipient.
+    void reportRecipient() const {
+        const Parameters& parameters = request_.parameters;
+        if (parameters.empfaenger.empty() && parameters.empfaengerArt.empty()) return;
+        terminal_.say(util::concat("recipient \"", displayText(parameters.empfaenger), "\", kind ",
+                                   displayText(parameters.empfaengerArt)));
     }
 
     void reportResult(ReturnCode verdict) {

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "e2e/Fixture.h"
 #include "files/ReadFile.h"
 #include "util/Latin9.h"
@@ -20,6 +22,13 @@ protected:
     ProgramRun check(std::string_view declaration, Lines options = {}) const {
         options.insert(options.begin(), {"check", inputs.write("declaration.xml", declaration)});
         return zorvhost(options);
+    }
+
+    /// The file into which the valid example's internal form has been written.
+    std::string internalForm() const {
+        const std::string file = inputs / "nds";
+        EXPECT_EQ(zorvhost({"check", validExample, "--nds", file}).status, 0);
+        return file;
     }
 
     TemporaryDirectory inputs;
@@ -121,6 +130,77 @@ TEST_F(CommandLine, AFailureBeforeAnyAnswerIsOneLineAndStatus2) {
         EXPECT_EQ(run.out, "") << complaint;
         EXPECT_TRUE(run.err.starts_with("zorvhost: ") && contains(run.err, complaint)) << run.err;
         EXPECT_EQ(linesOf(run.err).size(), 1U) << run.err;
+    }
+}
+
+TEST_F(CommandLine, RefusesTheOtherSubcommandsFormInOneLineBeforeThePluginReadsIt) {
+    const std::string nds = internalForm();
+    const std::string block =
+        util::fromFirst(util::before(host::readFile(validExample), "</DatenTeil>"), "<Nutzdatenblock>");
+    const std::string internal = "the declaration is in the internal form, which 'zorvhost print' reads";
+    const std::string external = "the declaration is in the external form, which 'zorvhost check --pdf' prints";
+    const std::pair<Lines, std::string> cases[] = {
+        {{"check", nds}, internal},
+        // A prefix, and in a comment a tag that is none.
+        {{"check", inputs.write("prefixed.xml", R"(<?xml version="1.0"?><!-- <Usb> --><t:Nutzdatenblock )"
+                                                R"(xmlns:t="https://zorv.example/TabrelXML/11"><t:Vordruck/>)")},
+         internal},
+        {{"print", validExample}, external},
+        {{"print", inputs.write("block.xml", block)}, external},
+    };
+    for (auto [arguments, complaint] : cases) {
+        const std::string file = arguments[1];
+        arguments.insert(arguments.end(), {"--pdf", outputs / "out.pdf", "--log-level", "0"});
+        const ProgramRun run = zorvhost(arguments);
+        EXPECT_EQ(run.status, 2) << file;
+        EXPECT_EQ(run.out, "") << file;
+        EXPECT_EQ(run.err, "zorvhost: " + file + ": " + complaint + "\n");
+    }
+    EXPECT_EQ(outputs.names(), Lines{});
+}
+
+TEST_F(CommandLine, LeavesABrokenFileAndOneInNeitherFormToThePlugin) {
+    const std::string nds = host::readFile(internalForm());
+    const std::pair<std::string, std::string> cases[] = {
+        {nds.substr(0, nds.find("<Vordruck") + 20), "zorvhost: code 610301006: the declaration's XML cannot be read"},
+        // It reads without a complaint, and would print as an empty declaration.
+        {util::replaceAll(nds, "Vordruck", "Blatt"), "no form sheet"},
+    };
+    for (const auto& [document, verdict] : cases) {
+        const std::string file = inputs.write("document.xml", document);
+        const ProgramRun run = zorvhost({"print", file, "--pdf", outputs / "out.pdf", "--log-level", "2"});
+        EXPECT_EQ(run.status, 2) << verdict;
+        EXPECT_TRUE(contains(run.err, "ErklaerungssteuerReader::readNds")) << run.err;
+        EXPECT_TRUE(contains(linesOf(run.err).back(), verdict)) << run.err;
+    }
+    EXPECT_EQ(outputs.names(), Lines{});
+}
+
+TEST_F(CommandLine, NamesTheRecipientJustBeforeTheCodeFromLogLevel2) {
+    // The example is for tax office 7101 (kind "F") of state 71: the plug-in hands the host that state's recipient,
+    // which the sample master data name XA, as a state's (kind "L").
+    const std::string masterData = util::replaceAll(host::readFile(ZORV_DATA_DIR "/master-data.json"),
+                                                    R"("recipient": "XA")", R"("recipient": "Zentralstelle Köln")");
+    const std::tuple<std::string, Lines, std::string> cases[] = {
+        // The print logs after processing.
+        {validExample, {"--log-level", "2", "--pdf", outputs / "out.pdf"}, R"(zorvhost: recipient "XA", kind L)"},
+        {validExample,
+         {"--log-level", "0", "--master-data", inputs.write("own.json", masterData)},
+         R"(zorvhost: recipient "Zentralstelle Köln", kind L)"},
+        {validExample, {}, ""},
+        // Processing stops before the plug-in names a recipient.
+        {inputs.write("broken.xml", "<Tabrel>"), {"--log-level", "2"}, ""},
+    };
+    for (const auto& [file, options, recipient] : cases) {
+        Lines arguments = {"check", file};
+        arguments.insert(arguments.end(), options.begin(), options.end());
+        const Lines lines = linesOf(zorvhost(arguments).err);
+        const auto named = std::ranges::count_if(
+            lines, [](const std::string& line) { return line.starts_with("zorvhost: recipient "); });
+        EXPECT_EQ(named, recipient.empty() ? 0 : 1) << recipient;
+        if (!recipient.empty()) {
+            EXPECT_EQ(lines.at(lines.size() - 2), recipient);
+        }
     }
 }
 

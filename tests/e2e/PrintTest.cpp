@@ -304,7 +304,7 @@ TEST_F(PrintCommand, SaysWhyItFailsAndLeavesAnExistingFileAsItWas) {
           "/dev/stdin"},
          2,
          "cannot come from a pipe"},
-        {{ZORV_HOST, "print", validExample, "--pdf", pdf}, 2, "no form sheet in the internal form"},
+        {{ZORV_HOST, "print", validExample, "--pdf", pdf}, 2, "the declaration is in the external form"},
         {{ZORV_HOST, "print", nds}, 2, "--pdf is required"},
     };
     for (const auto& [words, status, reason] : cases) {
