@@ -256,14 +256,12 @@ void ErklHandler::endValueElement(Element element) {
     }
 }
 
-void ErklHandler::readLfdNr(bool shared) {
+void ErklHandler::readLfdNr() {
     feld_.lfdNrZahl = util::tryToInt(feld_.lfdNr);
-    if (shared) feld_.lfdNr = abridged(feld_.lfdNr);
 }
 
-void ErklHandler::readUsb(bool shared) {
+void ErklHandler::readUsb() {
     feld_.usbZahl = toUsb(feld_.usb);
-    if (shared) feld_.usb = abridged(feld_.usb);
 }
 
 void ErklHandler::endVorsatzChild(Element element, std::string_view text) {

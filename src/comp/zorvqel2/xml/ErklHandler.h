@@ -140,10 +140,10 @@ protected:
         ZORV_LOG(warn) << position() << util::concat(pieces...);
     }
 
-    /// Reads lfdNr or usb, just filled by readAttributes, as a number from the whole text. A text that all fields
-    /// within an element share is then cut (abridged), since each of them copies it.
-    void readLfdNr(bool shared);
-    void readUsb(bool shared);
+    /// Reads lfdNr or usb, just filled by readAttributes, as a number. A text that all fields within an element share
+    /// is cut (abridged) only after this, since each of them copies it.
+    void readLfdNr();
+    void readUsb();
 
     /// Warns of the current start tag; `rest` follows its name.
     void warnUnknownElement(std::string_view rest) const;

@@ -41,12 +41,13 @@ void ErklEdsHandler::readFeldAttributes(const Attributes& attributes) {
                         {Attribut::alias, &feld().alias}},
                        [this](std::string_view name) { warn("Unbekanntes Feldattribut ", name, "  wird ignoriert"); });
     requireFeldAttributes(given, {Attribut::index, Attribut::lfdNr, Attribut::nr, Attribut::wert});
-    readLfdNr(false);
+    readLfdNr();
 }
 
 void ErklEdsHandler::readUsbAttributes(const Attributes& attributes) {
     readAttributesOf(nameOf(Element::Usb), attributes, {{Attribut::nr, &feld().usb}});
-    readUsb(true);
+    readUsb();
+    feld().usb = abridged(feld().usb);
 }
 
 bool ErklNdsHandler::startVorsatzElement(const Attributes& attributes) {
@@ -107,7 +108,8 @@ void ErklNdsHandler::readVordruckAttributes(const Attributes& attributes) {
     readAttributes(attributes, {{Attribut::lfdNr, &feld().lfdNr}, {Attribut::name}}, [](std::string_view name) {
         ZORV_LOG(warn) << "Unbekanntes Attribut " << name << " in Vordruck wird ignoriert";
     });
-    readLfdNr(true);
+    readLfdNr();
+    feld().lfdNr = abridged(feld().lfdNr);
 }
 
 void ErklNdsHandler::readKzAttributes(const Attributes& attributes) {
@@ -115,7 +117,7 @@ void ErklNdsHandler::readKzAttributes(const Attributes& attributes) {
                    [](std::string_view name) {
                        ZORV_LOG(warn) << "Unbekanntes Attribut " << name << " in Kennzahl wird ignoriert";
                    });
-    readUsb(false);
+    readUsb();
 }
 
 }  // namespace zorv::qel2
