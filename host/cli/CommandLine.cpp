@@ -65,7 +65,8 @@ void addCheck(CLI::App& app, Options& options) {
     check.add_flag("--allow-test-ids", options.parameters.testIdErlaubt, "Accept test identification numbers");
     check.add_flag(
         "--first-page", options.parameters.ersteSeitePruefung,
-        "Check only the first-page fields of the main form: the header's fields and the sheets go unchecked");
+        "Apply formats and rules only to the main form's first-page fields: the header's fields and the sheets go "
+        "unchecked by them, though the header's own checks still run");
     addPrintOptions(check, options, "Print the declaration, if it is accepted");
 }
 

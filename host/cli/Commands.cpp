@@ -57,8 +57,9 @@ public:
             refuse("the declaration is in the external form, which 'zorvhost check --pdf' prints");
         }
         if (const ReturnCode code = session_.readNds(request_); code != ReturnCode::ok) return code;
-        // The reader passes over what it does not know, and what it found would print as an empty declaration.
-        if (form != DeclarationForm::internal) {
+        // The reader passes over what it does not know: a file that names no Vordruck at all would print as an empty
+        // declaration.
+        if (form == DeclarationForm::unknown && request_.input.find("Vordruck") == std::string::npos) {
             refuse("no form sheet: 'zorvhost print' reads the internal form that 'zorvhost check --nds' writes");
         }
         return session_.print(request_);

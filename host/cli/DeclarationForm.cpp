@@ -30,8 +30,13 @@ public:
         for (std::size_t open = rest_.find('<'); open != std::string_view::npos; open = rest_.find('<')) {
             rest_.remove_prefix(open);
             if (skipOpaqueMarkup()) continue;
-            // A document type declaration may hold markup in its literals.
-            if (rest_.starts_with("<!")) break;
+            if (rest_.starts_with("<!")) {
+                // A document type declaration may hold markup in its internal subset; one without it is passed over.
+                const std::size_t end = rest_.find_first_of("[>");
+                if (!rest_.starts_with("<!DOCTYPE") || end == std::string_view::npos || rest_[end] == '[') break;
+                rest_.remove_prefix(end + 1);
+                continue;
+            }
             rest_.remove_prefix(1);
             if (rest_.starts_with('/')) continue;
             const std::size_t length = std::min(rest_.find_first_of(" \t\r\n/>"), rest_.size());
@@ -63,13 +68,14 @@ private:
 DeclarationForm formOf(std::string_view document) {
     StartTags tags(document);
     std::string_view name = tags.next();
-    // The envelope in which a declaration is sent.
-    if (name == "Tabrel") return DeclarationForm::external;
+    // The envelope in which a declaration is sent. Its header may hold any element, so only its data part tells.
+    const bool envelope = name == "Tabrel";
+    while (envelope && !name.empty() && name != "DatenTeil") name = tags.next();
     for (; !name.empty(); name = tags.next()) {
         if (name == "Vordruck") return DeclarationForm::internal;
         if (name == "Usb") return DeclarationForm::external;
     }
-    return DeclarationForm::unknown;
+    return envelope ? DeclarationForm::external : DeclarationForm::unknown;
 }
 
 }  // namespace zorv::host

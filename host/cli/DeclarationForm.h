@@ -9,8 +9,9 @@ namespace zorv::host {
 enum class DeclarationForm { unknown, external, internal };
 
 /// Tells the form from the names of the elements alone, without parsing the document, and reads no further than the
-/// first element that decides. Any encoding in which ASCII stays as it is will do. Unknown for a document in neither
-/// form, for one with a document type declaration, and for one in another encoding.
+/// first element that decides: a Vordruck or a Usb, or else the envelope. Any encoding in which ASCII stays as it is
+/// will do. Unknown for a document in neither form, for one whose document type declaration has an internal subset,
+/// and for one in another encoding.
 DeclarationForm formOf(std::string_view document);
 
 }  // namespace zorv::host

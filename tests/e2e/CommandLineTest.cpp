@@ -159,6 +159,22 @@ TEST_F(CommandLine, RefusesTheOtherSubcommandsFormInOneLineBeforeThePluginReadsI
     EXPECT_EQ(outputs.names(), Lines{});
 }
 
+TEST_F(CommandLine, TakesEachFormAlsoBehindADocumentTypeOrInAnEnvelopeWithAnyHeader) {
+    const std::string nds = host::readFile(internalForm());
+    const std::string eds = host::readFile(validExample);
+    const std::string header = "<TransferHeader version=\"11\">";
+    const std::pair<std::string, std::string> cases[] = {
+        {"check", util::replaceAll(eds, header, header + "<Vordruck/>")},
+        {"print", "<!DOCTYPE Nutzdatenblock>" + nds},
+        {"print", "<Tabrel><TransferHeader><Usb/></TransferHeader><DatenTeil>" + nds + "</DatenTeil></Tabrel>"},
+    };
+    for (const auto& [subcommand, document] : cases) {
+        const ProgramRun run =
+            zorvhost({subcommand, inputs.write("document.xml", document), "--pdf", outputs / "out.pdf"});
+        EXPECT_EQ(run.status, 0) << document.substr(0, 80) << '\n' << run.err;
+    }
+}
+
 TEST_F(CommandLine, LeavesABrokenFileAndOneInNeitherFormToThePlugin) {
     const std::string nds = host::readFile(internalForm());
     const std::pair<std::string, std::string> cases[] = {
