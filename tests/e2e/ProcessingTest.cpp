@@ -61,10 +61,16 @@ TEST_F(Processing, HandsOnTheRecipientAsItWasCheckedWhenTheHeaderSpansLines) {
 }
 
 TEST_F(Processing, ReadsAUsbNumberWholeAndCutsOnlyTheTextOfAnUnreadableOne) {
-    const std::string valid = validDeclaration().xml();
-    Request padded(replaceAll(valid, R"(<Usb nr="1">)", R"(<Usb nr=")" + std::string(130, '0') + R"(2">)"));
-    EXPECT_EQ(session().check(padded), ReturnCode::ok) << padded.response;
+    // The one finding of the faulty sheet names its Usb.
+    Request padded(
+        replaceAll(faultyDeclaration().xml(), R"(<Usb nr="1">)", R"(<Usb nr=")" + std::string(130, '0') + R"(2">)"));
+    EXPECT_EQ(session().check(padded), ReturnCode::plausibilityErrors);
+    const std::vector<host::Finding> found = host::readFindings(padded.response).errors;
+    ASSERT_EQ(found.size(), 1U) << padded.response;
+    EXPECT_EQ(found[0].id, "2900090");
+    EXPECT_EQ(found[0].usb, "2");
 
+    const std::string valid = validDeclaration().xml();
     Request unreadable(replaceAll(valid, R"(<Usb nr="1">)", R"(<Usb nr=")" + std::string(130, '0') + R"(x">)"));
     EXPECT_EQ(session().check(unreadable), ReturnCode::plausibilityErrors);
     const host::Finding first = host::readFindings(unreadable.response).errors.at(0);
