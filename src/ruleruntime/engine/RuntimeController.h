@@ -255,8 +255,9 @@ protected:
     FlagStapel freieDimensionen_;
 
 private:
-    /// How much of a reference's range is walked.
-    enum class Umfang { ganz, freieBisDatenende, nurVorhandene };
+    /// How much of a reference's range is walked. `unterscheidbare` stops where every further identifier answers as
+    /// the last one walked.
+    enum class Umfang { ganz, freieBisDatenende, nurVorhandene, unterscheidbare };
 
     /// Whether some identifier passes the test; stops at the first that does.
     template <typename Test>
@@ -271,6 +272,8 @@ private:
     bool istFuerAlleLfdNrGeprueft(const FeldReferenz& referenz) const;
     bool hatLuecke(const FeldReferenz& referenz) const;
     bool vergleichtZahlen(const ReferenzListe& refs) const;
+    /// The highest last index that the references name, as a walk of their whole ranges would meet it.
+    static int hoechsterMoeglicherIndex(const Indizes& indizes, const ReferenzListe& refs);
     QELRationalNumber zaehleWerte(const Indizes& indizes, const ReferenzListe& refs,
                                   const std::function<bool(const IdentifierSicht&)>& passt) const;
     QELDate getBereichsende(const IdentifierSicht& feld, const DatumsGrenze& grenze) const;
@@ -297,7 +300,11 @@ bool RuntimeController::einer(const Indizes& indizes, const ReferenzListe& refs,
             continue;
         }
         FeldReferenz bereich(referenz, indizes);
-        if (umfang != Umfang::ganz) begrenzeBereich(bereich, umfang == Umfang::freieBisDatenende);
+        if (umfang == Umfang::unterscheidbare) {
+            bereich.begrenzeAufUnterscheidbare(pruefdaten_);
+        } else if (umfang != Umfang::ganz) {
+            begrenzeBereich(bereich, umfang == Umfang::freieBisDatenende);
+        }
         if (umfang == Umfang::nurVorhandene) bereich.setzeIndexFilter(pruefdaten_);
         if (einer(bereich, test)) return true;
     }

@@ -106,27 +106,28 @@ QELRationalNumber RuntimeController::zaehleWerte(const Indizes& indizes, const R
 
 QELRationalNumber RuntimeController::hoechsterGefuellterIndex(const Indizes& indizes, const ReferenzListe& refs) const {
     int gefuellt = 0;
-    int moeglich = 0;
-    const auto zaehle = [&](const IdentifierSicht& feld) {
+    const bool nichtAuswertbar = einer(indizes, refs, Umfang::unterscheidbare, [&](const IdentifierSicht& feld) {
         const FeldStatus status = feldStatus(feld);
         if (status == FeldStatus::vorhanden) gefuellt = std::max(gefuellt, feld.indizes.back());
         return status == FeldStatus::nichtAuswertbar;
-    };
+    });
+    if (nichtAuswertbar) return QELRationalNumber::nichtRelevant;
+    return anzahl(gefuellt, gefuellt < hoechsterMoeglicherIndex(indizes, refs));
+}
+
+int RuntimeController::hoechsterMoeglicherIndex(const Indizes& indizes, const ReferenzListe& refs) {
+    int hoechster = 0;
     for (const Referenz& referenz : refs) {
         if (referenz.istEinzeln()) {
-            const IdentifierSicht feld = referenz.anUntergrenze(indizes);
-            moeglich = std::max(moeglich, feld.indizes.back());
-            if (zaehle(feld)) return QELRationalNumber::nichtRelevant;
+            hoechster = std::max(hoechster, referenz.anUntergrenze(indizes).indizes.back());
             continue;
         }
-        FeldReferenz bereich(referenz, indizes);
-        // A walk of the whole range would end on its upper bounds, or on the lower ones where those lie above.
+        // A walk ends on the upper bounds, or on the lower ones where those lie above.
+        const FeldReferenz bereich(referenz, indizes);
         const IndexBereich& grenzen = bereich.getBereich();
-        moeglich = std::max({moeglich, grenzen.getUntergrenze().back(), grenzen.getObergrenze().back()});
-        bereich.begrenzeAufUnterscheidbare(pruefdaten_);
-        if (einer(bereich, zaehle)) return QELRationalNumber::nichtRelevant;
+        hoechster = std::max({hoechster, grenzen.getUntergrenze().back(), grenzen.getObergrenze().back()});
     }
-    return anzahl(gefuellt, gefuellt < moeglich);
+    return hoechster;
 }
 
 }  // namespace tabrelrules_30_0
