@@ -163,6 +163,7 @@ TEST_F(CommandLine, TakesEachFormAlsoBehindADocumentTypeOrInAnEnvelopeWithAnyHea
     const std::string nds = host::readFile(internalForm());
     const std::string eds = host::readFile(validExample);
     const std::string header = "<TransferHeader version=\"11\">";
+    ASSERT_TRUE(contains(eds, header));
     const std::pair<std::string, std::string> cases[] = {
         {"check", util::replaceAll(eds, header, header + "<Vordruck/>")},
         {"print", "<!DOCTYPE Nutzdatenblock>" + nds},

@@ -119,11 +119,7 @@ std::vector<std::vector<Word>> wordsByPage(const std::string& pdf) {
 class Printing : public LoadedPlugin {
 protected:
     ReturnCode print(const Declaration& declaration, const std::string& file) const {
-        return print(declaration.xml(), file);
-    }
-
-    ReturnCode print(std::string xml, const std::string& file) const {
-        host::Request request(std::move(xml), parameters);
+        host::Request request(declaration.xml(), parameters);
         request.parameters.pdfDateiname = file;
         host::Session service = session();
         const ReturnCode code = service.check(request);
@@ -206,11 +202,9 @@ TEST_F(Printing, ShowsWhatTheRequestSaysOfTheTransmission) {
 }
 
 TEST_F(Printing, NamesTheOfficeThatWasCheckedWhenTheHeaderSpansLines) {
-    const Declaration declaration = {.empfaenger = "7301", .steuernummer = "7301012345679", .sheets = {validSheet()}};
-    ASSERT_EQ(print(util::replaceAll(declaration.xml(), R"(<Empfaenger id="F">7301</Empfaenger>)",
-                                     "<Empfaenger id=\" F\">\n    7301\n</Empfaenger>"),
-                    pdf),
-              ReturnCode::ok);
+    const Declaration declaration = {
+        .empfaengerId = " F", .empfaenger = "\n    7301\n", .steuernummer = "7301012345679", .sheets = {validSheet()}};
+    ASSERT_EQ(print(declaration, pdf), ReturnCode::ok);
     EXPECT_TRUE(contains(pdfText(pdf), "Finanzamt Probedorf"));
 }
 

@@ -52,9 +52,9 @@ TEST_F(Processing, AcceptsAValidDeclarationOfEachStateAndNamesItsRecipient) {
 }
 
 TEST_F(Processing, HandsOnTheRecipientAsItWasCheckedWhenTheHeaderSpansLines) {
-    const Declaration declaration = {.empfaenger = "7301", .steuernummer = "7301012345679", .sheets = {validSheet()}};
-    Request request(replaceAll(declaration.xml(), R"(<Empfaenger id="F">7301</Empfaenger>)",
-                               "<Empfaenger id=\" F\">\n    7301\n</Empfaenger>"));
+    const Declaration declaration = {
+        .empfaengerId = " F", .empfaenger = "\n    7301\n", .steuernummer = "7301012345679", .sheets = {validSheet()}};
+    Request request(declaration.xml());
     EXPECT_EQ(session().check(request), ReturnCode::ok) << request.response;
     EXPECT_EQ(request.parameters.empfaenger, "XC");
     EXPECT_EQ(request.parameters.empfaengerArt, "L");

@@ -31,7 +31,8 @@ std::string Declaration::xml() const {
         "<TransferHeader version=\"11\"/>\n"
         "<DatenTeil><Nutzdatenblock>\n";
     append(text, "<NutzdatenHeader version=\"11\">\n", element("NutzdatenTicket", ticket));
-    append(text, "<Empfaenger id=\"F\">", escapeXml(empfaenger), "</Empfaenger>\n</NutzdatenHeader>\n");
+    append(text, "<Empfaenger id=\"", escapeXml(empfaengerId), "\">", escapeXml(empfaenger),
+           "</Empfaenger>\n</NutzdatenHeader>\n");
     append(text, "<Nutzdaten><Jahressteuererklaerung version=\"2\">\n");
     append(text, "<Vorsatz unterfallart=\"13\" ordNrArt=\"S\" vorgang=\"01\">\n", element("StNr", steuernummer),
            element("Zeitraum", "2017"), element("Erstelldatum", "20180514"), element("Erstellzeit", "093000"),

@@ -24,6 +24,7 @@ struct Sheet {
 /// As it stands, all but its sheets is valid for the sample master data.
 struct Declaration {
     std::string ticket = "T1";
+    std::string empfaengerId = "F";
     std::string empfaenger = "7101";
     std::string steuernummer = "7101012345677";
     std::string absName = "Erika Muster";
